@@ -1,0 +1,93 @@
+#include "platform/Paths.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+std::string g_data;
+std::string g_pictures;
+std::vector<std::string> g_content;
+}  // namespace
+
+std::string Paths::DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/dollivo";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/dollivo";
+}
+const std::string& Paths::DataDir() {
+    if (g_data.empty()) SetDataDir(DefaultDataDir());
+    return g_data;
+}
+void Paths::SetDataDir(const std::string& dir) {
+    g_data = dir;
+    MakeDirs(g_data, 0700);
+}
+std::string Paths::CacheDir() {
+    std::string dir = DataDir() + "/cache";
+    MakeDirs(dir, 0700);
+    ::chmod(dir.c_str(), 0700);
+    return dir;
+}
+std::string Paths::PicturesDir() {
+    if (!g_pictures.empty()) return g_pictures;
+    if (const char* x = std::getenv("XDG_PICTURES_DIR"); x && *x) return x;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/Pictures";
+}
+void Paths::SetPicturesDir(const std::string& dir) { g_pictures = dir; }
+const std::vector<std::string>& Paths::ContentDirs() {
+#if defined(DOLLIVO_CONTENT_DIR) && defined(DOLLIVO_GEN_CONTENT_DIR)
+    if (g_content.empty()) g_content = {DOLLIVO_CONTENT_DIR, DOLLIVO_GEN_CONTENT_DIR};
+#endif
+    return g_content;
+}
+void Paths::SetContentDirs(std::vector<std::string> dirs) { g_content = std::move(dirs); }
+
+bool MakeDirs(const std::string& dir, int mode) {
+    if (dir.empty()) return false;
+    std::string cur;
+    std::stringstream ss(dir);
+    std::string part;
+    if (dir[0] == '/') cur = "/";
+    while (std::getline(ss, part, '/')) {
+        if (part.empty()) continue;
+        cur += part;
+        if (::mkdir(cur.c_str(), mode_t(mode)) != 0 && errno != EEXIST) return false;
+        cur += "/";
+    }
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(data, 1, size, f) == size;
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0) && ok;
+    std::fclose(f);
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace eng

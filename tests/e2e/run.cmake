@@ -1,0 +1,10 @@
+# Runs one scenario in a fresh data folder; fails when the runner exits non-zero.
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+execute_process(COMMAND "${DOLLIVO}" --headless --script "${SCRIPT}" --data-dir "${WORKDIR}/data"
+  WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(WRITE "${WORKDIR}/out.jsonl" "${out}")
+file(WRITE "${WORKDIR}/err.log" "${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scenario failed (${rc}):\n${out}\n${err}")
+endif()
