@@ -1,0 +1,81 @@
+#pragma once
+// Components and behaviours. Behaviours get the engine's hooks: Awake and
+// OnEnable at creation (an inactive object wakes when first activated), Start
+// before the first Update, Update / LateUpdate / FixedUpdate per frame,
+// OnDisable on every deactivation, OnDestroy when destroyed, and the
+// application's pause, focus and quit notices.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+
+namespace eng {
+
+class Routine;
+class Fields;
+using RoutineId = uint64_t;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+    GameObject* gameObject() const { return owner_; }
+    RectTransform& transform() const { return owner_->transform(); }
+    template <class T>
+    T* GetComponent() const { return owner_->GetComponent<T>(); }
+    // Binds the fields a layout may set (see Layout.h). Default: none.
+    virtual void Serialize(Fields&) {}
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+
+    // Delayed calls by name, in game time; they keep running while the object is
+    // inactive and die with it.
+    void Invoke(std::string name, float delay, std::function<void()> fn);
+    void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    // Routines run on the main loop; stopped by handle, by StopAllCoroutines, on
+    // deactivation and on destroy.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+};
+
+}  // namespace eng

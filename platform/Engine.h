@@ -1,0 +1,111 @@
+#pragma once
+// The main loop. One frame runs, in order:
+//   input -> main-thread work, services, scene loads -> fixed updates (0.02 s
+//   steps of game time) -> Start, then Update -> routines -> delayed calls ->
+//   tweens -> LateUpdate -> end of frame (end-of-frame waits, deferred
+//   destroys) -> render.
+// Modules (input, tweens, renderer, stand-ins) plug into their phase with AddHook.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace eng {
+
+enum class Phase { Input, Services, Tweens, Render, Count };
+
+class Engine {
+public:
+    static Engine& Get();
+
+    // Runs one frame of dt seconds (headless: a fixed 1/60 s).
+    void Step(float dt);
+    // Runs frames until the game clock has advanced by seconds.
+    void RunFor(double seconds, float dt = 1.0f / 60.0f);
+    void RunFrames(int frames, float dt = 1.0f / 60.0f);
+
+    using HookId = uint64_t;
+    HookId AddHook(Phase phase, std::function<void()> fn);
+    void RemoveHook(HookId id);
+
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // Destroys every scene and object and clears all queues (tests, shutdown).
+    void Reset();
+
+    // --- used by the object tree ---
+    void Register(Behaviour* b);
+    void CallHook(Behaviour* b, const char* hook, const std::function<void()>& fn);
+    void QueueDestroy(GameObject* g, float delay);
+    void QueueDestroy(Component* c);
+    void DestroyNow(GameObject* g);
+
+    uint64_t AddInvoke(Behaviour* owner, std::string name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(const Behaviour* owner, std::string_view name, bool all);
+    bool IsInvoking(const Behaviour* owner, std::string_view name, bool any) const;
+
+    RoutineId StartRoutine(Behaviour* owner, Routine r);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Behaviour* owner);
+    size_t RoutineCount() const;
+
+private:
+    Engine() = default;
+    struct InvokeEntry {
+        uint64_t id;
+        Ref<Behaviour> owner;
+        const Behaviour* ownerRaw;
+        std::string name;
+        double due;
+        float rate;  // < 0: once
+        std::function<void()> fn;
+        bool dead = false;
+    };
+    struct RoutineRun {
+        RoutineId id;
+        Ref<Behaviour> owner;
+        const Behaviour* ownerRaw;
+        std::vector<Routine::Handle> stack;
+        bool dead = false;
+        bool running = false;
+    };
+    struct Hook {
+        HookId id;
+        Phase phase;
+        std::function<void()> fn;
+    };
+
+    std::vector<Ref<Behaviour>> Snapshot();
+    void RunFixed();
+    void RunUpdates();
+    void RunLate();
+    void RunRoutines(bool endOfFrame);
+    bool Ready(const Routine::Wait& w, bool endOfFrame) const;
+    void Advance(RoutineRun& run);
+    void DestroyRun(RoutineRun& run);
+    void RunInvokes();
+    void RunDestroys();
+    void RunHooks(Phase p);
+    void Broadcast(const char* hook, const std::function<void(Behaviour*)>& fn);
+
+    std::vector<Ref<Behaviour>> behaviours_;
+    size_t compactAt_ = 256;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<std::unique_ptr<RoutineRun>> routines_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
+    std::vector<Ref<Component>> componentDestroys_;
+    std::vector<Hook> hooks_;
+    uint64_t nextId_ = 1;
+    bool quitRequested_ = false;
+};
+
+}  // namespace eng
