@@ -42,6 +42,7 @@ public:
         : node_(std::move(node)), source_(std::move(source)) {}
     explicit operator bool() const { return bool(node_); }
     const Json* node() const { return node_.get(); }
+    const std::shared_ptr<const Json>& shared() const { return node_; }
     const std::string& source() const { return source_; }
 
 private:
