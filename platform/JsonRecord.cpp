@@ -74,9 +74,9 @@ Json ParseObject(std::string_view text) {
     try {
         j = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {
-        throw ParseError(std::string("stored text is not JSON: ") + e.what());
+        throw ParseError(std::string("text is not JSON: ") + e.what());
     }
-    if (!j.is_object()) throw ParseError("stored JSON is not an object");
+    if (!j.is_object()) throw ParseError("JSON text is not an object");
     return j;
 }
 

@@ -39,7 +39,7 @@ using Json = nlohmann::ordered_json;
 
 // Stored text that cannot be read as a record.
 class ParseError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -53,7 +53,9 @@ struct ProbeVisitor {
 }  // namespace detail
 
 template <class T>
-concept Record = requires(T& t, detail::ProbeVisitor& v) { t.Visit(v); };
+concept Record = requires(T& t, detail::ProbeVisitor& v) {
+    t.Visit(v);
+};
 
 // Compact JSON text (no blanks), floats in shortest round-trip form, invalid
 // UTF-8 in texts replaced rather than thrown.

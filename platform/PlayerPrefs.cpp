@@ -69,7 +69,9 @@ struct OpenFailure {
     std::string message;
 };
 
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 bool QuickCheckOk(sqlite3* db, int& rc) {
     sqlite3_stmt* raw = nullptr;
@@ -91,8 +93,8 @@ bool QuickCheckOk(sqlite3* db, int& rc) {
 std::unique_ptr<Store> OpenStore(const std::string& file, OpenFailure& why) {
     auto store = std::make_unique<Store>();
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     store->db.reset(raw);
     auto fail = [&](int code, bool damaged) {
         why.rc = code;
@@ -146,7 +148,8 @@ std::unique_ptr<Store> OpenStore(const std::string& file, OpenFailure& why) {
 std::string MoveAside(const std::string& path) {
     std::string stamp = WallClock::Now().Format("yyyyMMdd-HHmmss");
     std::string aside = path + ".damaged-" + stamp;
-    for (int n = 2; FileExists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (int n = 2; FileExists(aside); ++n)
+        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
     if (FileExists(path) && std::rename(path.c_str(), aside.c_str()) != 0) return {};
     for (const char* suffix : {"-wal", "-shm"}) {
         std::string from = path + suffix;
@@ -199,15 +202,17 @@ int Run(const char* what, const std::function<int(Store&)>& op) {
         if ((s = g_store.get())) rc = op(*s);
     }
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        Log::Error(std::string("PlayerPrefs: ") + what + " failed: " +
-                   (s ? sqlite3_errmsg(s->db.get()) : sqlite3_errstr(rc)));
+        Log::Error(std::string("PlayerPrefs: ") + what +
+                   " failed: " + (s ? sqlite3_errmsg(s->db.get()) : sqlite3_errstr(rc)));
     }
     return rc;
 }
 
 // sqlite3_bind_text binds NULL for a null pointer; keys and texts may be
 // empty views without storage.
-const char* Chars(std::string_view v) { return v.data() ? v.data() : ""; }
+const char* Chars(std::string_view v) {
+    return v.data() ? v.data() : "";
+}
 
 int BindKey(sqlite3_stmt* s, std::string_view key) {
     return sqlite3_bind_text(s, 1, Chars(key), int(key.size()), SQLITE_STATIC);
@@ -278,13 +283,21 @@ bool PlayerPrefs::Open(const std::string& path) {
     return false;
 }
 
-bool PlayerPrefs::OpenDefault() { return Open(Paths::DataDir() + "/prefs.db"); }
+bool PlayerPrefs::OpenDefault() {
+    return Open(Paths::DataDir() + "/prefs.db");
+}
 
-void PlayerPrefs::Close() { g_store.reset(); }
+void PlayerPrefs::Close() {
+    g_store.reset();
+}
 
-bool PlayerPrefs::IsOpen() { return g_store != nullptr; }
+bool PlayerPrefs::IsOpen() {
+    return g_store != nullptr;
+}
 
-const std::string& PlayerPrefs::Path() { return g_store ? g_store->path : kEmpty; }
+const std::string& PlayerPrefs::Path() {
+    return g_store ? g_store->path : kEmpty;
+}
 
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
     Row row = Fetch(key);

@@ -17,7 +17,7 @@
 namespace eng {
 
 class PlayerPrefs {
-public:
+  public:
     // Opens (or creates) the store file at path, closing any open store.
     // Returns false when the file could not be used; the store then runs in
     // memory for this run so that the game goes on (the error is logged).

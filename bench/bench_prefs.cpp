@@ -1,0 +1,147 @@
+// Store writes: PlayerPrefs sets beside a raw SQLite upsert with the same
+// pragmas and table, measured in the same run.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+
+namespace {
+
+constexpr int kKeys = 100;
+const std::string kText(40, 'v');
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char tmpl[] = "/tmp/dollivo-bench-prefs-XXXXXX";
+        path = ::mkdtemp(tmpl) ? tmpl : "/tmp";
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+std::string Key(int64_t n) {
+    return "bench_key_" + std::to_string(n % kKeys);
+}
+
+void BM_PlayerPrefsSetInt(benchmark::State& state) {
+    TempDir dir;
+    eng::PlayerPrefs::Open(dir.path + "/prefs.db");
+    int64_t n = 0;
+    for (auto _ : state) {
+        eng::PlayerPrefs::SetInt(Key(n), int32_t(n));
+        ++n;
+    }
+    eng::PlayerPrefs::Close();
+}
+
+void BM_PlayerPrefsSetString(benchmark::State& state) {
+    TempDir dir;
+    eng::PlayerPrefs::Open(dir.path + "/prefs.db");
+    int64_t n = 0;
+    for (auto _ : state) {
+        eng::PlayerPrefs::SetString(Key(n), kText);
+        ++n;
+    }
+    eng::PlayerPrefs::Close();
+}
+
+// The baseline: one connection, one prepared upsert, autocommit.
+class RawStore {
+  public:
+    explicit RawStore(const std::string& file) {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_,
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                     "NOT NULL, ival INTEGER NOT NULL DEFAULT 0, tval TEXT) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3, ?4)", -1, &put_,
+                           nullptr);
+    }
+    ~RawStore() {
+        sqlite3_finalize(put_);
+        sqlite3_close(db_);
+    }
+    void Put(const std::string& key, int kind, int64_t ival, const std::string* text) {
+        sqlite3_bind_text(put_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(put_, 2, kind);
+        sqlite3_bind_int64(put_, 3, ival);
+        if (text) {
+            sqlite3_bind_text(put_, 4, text->data(), int(text->size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_null(put_, 4);
+        }
+        sqlite3_step(put_);
+        sqlite3_reset(put_);
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+};
+
+void BM_RawSqliteSetInt(benchmark::State& state) {
+    TempDir dir;
+    RawStore raw(dir.path + "/raw.db");
+    int64_t n = 0;
+    for (auto _ : state) {
+        raw.Put(Key(n), 0, n, nullptr);
+        ++n;
+    }
+}
+
+void BM_RawSqliteSetString(benchmark::State& state) {
+    TempDir dir;
+    RawStore raw(dir.path + "/raw.db");
+    int64_t n = 0;
+    for (auto _ : state) {
+        raw.Put(Key(n), 2, 0, &kText);
+        ++n;
+    }
+}
+
+BENCHMARK(BM_RawSqliteSetInt);
+BENCHMARK(BM_PlayerPrefsSetInt);
+BENCHMARK(BM_RawSqliteSetString);
+BENCHMARK(BM_PlayerPrefsSetString);
+
+// Console output plus the time per write of each benchmark, for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+                perWrite[r.benchmark_name()] = r.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> perWrite;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* kind : {"SetInt", "SetString"}) {
+        auto ours = reporter.perWrite.find(std::string("BM_PlayerPrefs") + kind);
+        auto base = reporter.perWrite.find(std::string("BM_RawSqlite") + kind);
+        if (ours == reporter.perWrite.end() || base == reporter.perWrite.end() || base->second <= 0)
+            continue;
+        std::printf("ratio %s PlayerPrefs/raw sqlite: %.2f\n", kind, ours->second / base->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
