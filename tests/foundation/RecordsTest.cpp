@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
 
 namespace fs = std::filesystem;
 namespace json = eng::json;
@@ -301,41 +302,42 @@ TEST_F(RecordsTest, AuthoringOperations) {
     }
 }
 
-TEST_F(RecordsTest, SpriteConfigurationLoadsFromTheFirstContentFolderThatHasIt) {
+TEST_F(RecordsTest, SpriteConfigurationLoadsByResourcePath) {
     const std::string first = dir_ + "/content", second = dir_ + "/generated";
     eng::Paths::SetContentDirs({first, second});
     const std::string path = "DataScripttableObjects/Ui/DataCharacterUI/ConfigSpriteChar2";
     const std::string config =
         R"({"listPart":[{"unlockPart":true,"listSprite":["Sprites/Char2/Eye/l_eye_0"],)"
         R"("statusUnlockItem":[true]},{}]})";
+    auto load = [&] {
+        eng::Resources::ClearCache();
+        return ConfigSpriteCharacterUI::Load(path);
+    };
 
-    EXPECT_EQ(ConfigSpriteCharacterUI::Load(path), nullptr) << "missing everywhere";
+    EXPECT_EQ(load(), nullptr) << "missing everywhere";
 
     WriteContent(second, path, config);
-    auto loaded = ConfigSpriteCharacterUI::Load(path);
+    auto loaded = load();
     ASSERT_NE(loaded, nullptr);
     ASSERT_EQ(loaded->listPart.size(), 2u);
     EXPECT_TRUE(loaded->listPart[0].unlockPart);
     EXPECT_EQ(loaded->listPart[0].SpriteName(0), "l_eye_0");
     EXPECT_TRUE(loaded->listPart[1].updateData);
 
-    // A broken or foreign file in the first folder counts as missing there.
-    for (const char* other : {"{not json", R"({"product":[]})", R"({"listPart":{}})"}) {
-        SCOPED_TRACE(other);
-        WriteContent(first, path, other);
-        auto fallback = ConfigSpriteCharacterUI::Load(path);
-        ASSERT_NE(fallback, nullptr);
-        EXPECT_EQ(fallback->listPart.size(), 2u);
-    }
-    fs::remove(fs::path(second) / (path + ".json"));
-    EXPECT_EQ(ConfigSpriteCharacterUI::Load(path), nullptr);
-
-    // The first folder wins when both have a configuration.
+    // A hand-authored file takes precedence over the generated one.
     WriteContent(first, path, R"({"listPart":[]})");
-    WriteContent(second, path, config);
-    loaded = ConfigSpriteCharacterUI::Load(path);
+    loaded = load();
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->listPart.empty());
+
+    // Broken text or an asset of another kind loads as null, never throws.
+    eng::Log::SetQuiet(true);
+    for (const char* other : {"{not json", R"({"product":[]})", R"({"listPart":{}})", "[1]"}) {
+        SCOPED_TRACE(other);
+        WriteContent(first, path, other);
+        EXPECT_EQ(load(), nullptr);
+    }
+    eng::Log::SetQuiet(false);
 }
 
 TEST_F(RecordsTest, PresetLooksRoundTrip) {
