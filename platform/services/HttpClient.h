@@ -3,6 +3,9 @@
 // polls once a frame. Time-outs are kept on eng::Time's real clock, so a
 // headless run is deterministic. Results always arrive through Poll on a
 // later frame than the Get call; a cancelled request never calls back.
+// Only in window mode does an http(s) address that no script (HttpResponder)
+// answers reach the network; headless it answers 200 with an empty body while
+// the device profile is online.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -14,13 +14,15 @@ class Services {
     // the data folder stay; they are read again on next use.
     static void ResetAll();
 
-    // Window mode: opening a web address or revealing a shared file starts
-    // xdg-open. Headless (the default) only records.
+    // Window mode: http(s) GETs that no script answers go to the network, and
+    // opening a web address or revealing a shared file starts xdg-open.
+    // Headless (the default) nothing leaves the process: an unscripted
+    // address answers 200 with an empty body while the profile is online, and
+    // processes are only recorded.
     static void SetWindowMode(bool window);
     static bool WindowMode();
 
-    // Test mode: unscripted http(s) GETs fail at once as unreachable (nothing
-    // reaches the network) and no process is ever started.
+    // Test mode: headless behaviour even in window mode.
     static void SetTestMode(bool test);
     static bool TestMode();
 };

@@ -182,10 +182,18 @@ TEST_F(HttpClientTest, NothingReachesTheNetwork) {
     ASSERT_GT(RunUntil([&] { return responses > 0; }, 100), 0);
     EXPECT_TRUE(last->ok());
 
-    // Online in test mode, an unscripted address fails at once instead of
-    // opening a socket; other schemes are refused.
+    // Online and headless, an unscripted address answers without a socket,
+    // also when window mode is on in tests; other schemes are refused.
     DeviceProfile::SetOnline(true);
-    for (const char* url : {"https://example.invalid/", "ftp://example.invalid/x", "no-scheme"}) {
+    Services::SetWindowMode(true);
+    responses = 0;
+    Start("https://example.invalid/");
+    Frame();
+    ASSERT_EQ(responses, 1);
+    EXPECT_TRUE(last->ok());
+    EXPECT_EQ(last->status, 200);
+    EXPECT_EQ(last->body, "");
+    for (const char* url : {"ftp://example.invalid/x", "no-scheme", "javascript:x"}) {
         SCOPED_TRACE(url);
         responses = 0;
         Start(url);
