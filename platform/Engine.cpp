@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
+#include "platform/tween/Tweens.h"
 
 namespace eng {
 
@@ -372,6 +373,7 @@ void Engine::Reset() {
     destroyQueue_.clear();
     timedDestroys_.clear();
     componentDestroys_.clear();
+    Tweens::Reset();
     behaviours_.clear();
     MainThread::Clear();
     quitRequested_ = false;
