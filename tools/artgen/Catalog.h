@@ -1,0 +1,79 @@
+#pragma once
+// What the game's art consists of: slots, templates, item styles, palettes,
+// sprite paths and the lists of each sprite configuration.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/Gfx.h"
+
+namespace artgen {
+
+constexpr int kSlots = 34;
+constexpr int kLists = 47;
+constexpr int kTemplates = 6;
+
+struct SlotDef {
+    const char* folder;  // folder under Sprites/Char<t>/ (or Sprites/Common/)
+    const char* tag;     // sprite name stem
+    bool shared;         // one set for every template
+};
+extern const SlotDef kSlotDefs[kSlots];
+
+// The slot a list belongs to and its role.
+enum class ListKind { Base, Tint, Overlay };
+struct ListRole {
+    int slot;
+    ListKind kind;
+};
+ListRole RoleOfList(int list);
+int TintListOf(int slot);     // 34..42, or -1
+int OverlayListOf(int slot);  // 43..46, or -1
+
+struct Palettes {
+    std::vector<Rgba> color;  // 0 white, 1..11 eyes, 12.. hair
+    std::vector<Rgba> skin;   // 0 white
+    std::vector<Rgba> flatBG;
+    std::vector<Rgba> gradientBG;
+    std::vector<Rgba> filter;
+};
+const Palettes& GetPalettes();
+constexpr int kFirstEyeColor = 1;
+constexpr int kFirstHairColor = 12;
+
+// One character template's look: colours and the style of every item.
+struct Look {
+    int index = 0;
+    std::string key;
+    bool boy = false;
+    int hairColor = 12;  // listColor index the plain hair sprites are drawn in
+    int eyeColor = 1;    // listColor index the plain eye sprites are drawn in
+    Rgba skin, skinShade, skinLine, blush;
+    Rgba lash, brow, lip;
+    std::array<Rgba, 4> cloth;   // main outfit colours
+    std::array<Rgba, 4> accent;  // accessory colours
+    Rgba metal;
+    // Style id of every item per slot (index = item index).
+    std::array<std::vector<int>, kSlots> styles;
+    // Mystery-box extras per slot (style ids appended after the normal items).
+    std::array<std::vector<int>, kSlots> extras;
+};
+const Look& GetLook(int t);
+
+// Items per slot and template (normal configurations; the mystery box adds extras).
+int ItemCount(int t, int slot, bool mysteryBox = false);
+
+// Resource path of a sprite: base item, tinted variant or overlay ("" when an
+// overlay is empty).
+std::string SpritePath(int t, int list, int item);
+std::vector<std::string> SpriteList(int t, int list, bool mysteryBox);
+std::string TemplateFolder(int t);
+
+// The order in which the avatar's 38 layers stack, bottom first (layer ids:
+// 0..33 slots, 34..37 overlays of slots 1, 2, 25, 26).
+const std::vector<int>& LayerOrder();
+
+// Hand items whose overlay is empty.
+bool HandHasOverlay(int t, int slot, int item);
+
+}  // namespace artgen

@@ -1,0 +1,164 @@
+// Hands (tinted by the skin colour, so drawn in the light base skin) and their
+// overlays: sleeves and held items, which keep their own colours.
+#include <cmath>
+
+#include "tools/artgen/Art.h"
+
+namespace artgen {
+using namespace geo;
+
+namespace {
+
+void Finger(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
+    double a = std::atan2(y1 - y0, x1 - x0);
+    double nx = -std::sin(a) * w / 2, ny = std::cos(a) * w / 2;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x0 + nx, y0 + ny);
+    cairo_line_to(cr, x1 + nx, y1 + ny);
+    cairo_arc_negative(cr, x1, y1, w / 2, a + M_PI / 2, a - M_PI / 2);
+    cairo_line_to(cr, x0 - nx, y0 - ny);
+    cairo_close_path(cr);
+}
+
+// The hand is drawn for the viewer's left side (its thumb toward the body)
+// and mirrored for the right one.
+void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
+    const Rgba base = k.skin, line = k.skinLine, shade = k.skinShade;
+    double x = kCX - kHandDX, y = kHandY;
+    auto finish = [&] { FillStroke(cr, base, line, 4.5); };
+    // Forearm rising from the bottom of the frame.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x - 56, 1030);
+    cairo_curve_to(cr, x - 50, 980, x - 40, 930, x - 36, 880);
+    cairo_line_to(cr, x + 36, 880);
+    cairo_curve_to(cr, x + 40, 930, x + 50, 980, x + 60, 1030);
+    cairo_close_path(cr);
+    finish();
+    switch (pose % 8) {
+        case 0:  // open palm, waving
+            for (int i = 0; i < 4; ++i)
+                Finger(cr, x - 30 + i * 20, y, x - 44 + i * 24, y - 74 + std::abs(i - 1.5) * 10,
+                       20);
+            finish();
+            Finger(cr, x + 30, y + 20, x + 66, y - 10, 22);
+            finish();
+            break;
+        case 1:  // peace sign
+            Finger(cr, x - 16, y, x - 40, y - 92, 21);
+            finish();
+            Finger(cr, x + 8, y, x + 20, y - 92, 21);
+            finish();
+            break;
+        case 3:  // pointing up
+            Finger(cr, x - 4, y, x - 6, y - 96, 22);
+            finish();
+            break;
+        case 4:  // half of a heart: curled fingers toward the middle
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, x - 30, y + 10);
+            cairo_curve_to(cr, x - 50, y - 60, x + 20, y - 110, x + 60, y - 60);
+            cairo_curve_to(cr, x + 70, y - 40, x + 50, y - 30, x + 30, y - 50);
+            cairo_curve_to(cr, x + 10, y - 70, x - 10, y - 30, x + 10, y + 10);
+            cairo_close_path(cr);
+            finish();
+            break;
+        case 6:  // thumbs up
+            Finger(cr, x + 22, y - 6, x + 30, y - 84, 24);
+            finish();
+            break;
+        case 7:  // touching the cheek: tilted open hand
+            for (int i = 0; i < 4; ++i)
+                Finger(cr, x - 24 + i * 18, y - 10, x + 4 + i * 26, y - 84 + i * 4, 19);
+            finish();
+            break;
+        default:
+            break;
+    }
+    // Palm or fist.
+    RoundRect(cr, x - 44, y - 30, 88, 84, 34);
+    finish();
+    if (pose % 8 == 1 || pose % 8 == 2 || pose % 8 == 3 || pose % 8 == 5 || pose % 8 == 6) {
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, x - 30 + i * 22, y - 8);
+            cairo_curve_to(cr, x - 24 + i * 22, y + 2, x - 16 + i * 22, y + 2, x - 12 + i * 22,
+                           y - 8);
+        }
+        Stroke(cr, WithAlpha(line, 0.7), 3);
+        Finger(cr, x + 36, y + 26, x - 4, y + 18, 22);  // thumb folded across
+        finish();
+    }
+    Ellipse(cr, x - 10, y + 30, 26, 12);
+    Fill(cr, WithAlpha(shade, 0.5));
+}
+
+void Sleeve(cairo_t* cr, const Rgba& c, const Rgba& trim) {
+    double x = kCX - kHandDX;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x - 64, 1030);
+    cairo_curve_to(cr, x - 60, 990, x - 56, 960, x - 54, 930);
+    cairo_line_to(cr, x + 54, 930);
+    cairo_curve_to(cr, x + 56, 960, x + 62, 990, x + 68, 1030);
+    cairo_close_path(cr);
+    FillLinear(cr, x - 64, 0, x + 68, 0, {{0, Darker(c, 0.8)}, {0.4, c}, {1, Darker(c, 0.85)}},
+               true);
+    Stroke(cr, Darker(c, 0.55), 4.5);
+    RoundRect(cr, x - 60, 916, 120, 30, 14);
+    FillStroke(cr, trim, Darker(trim, 0.6), 4);
+}
+
+void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
+    double x = kCX - kHandDX, y = kHandY;
+    Rgba sleeve = k.cloth[(pose + k.index) % 2 == 0 ? 1 : 3];
+    Rgba trim = Hex(0xFFFFFF);
+    switch (pose % 8) {
+        case 5: {  // lollipop held in the fist
+            Sleeve(cr, sleeve, trim);
+            cairo_move_to(cr, x - 4, y - 10);
+            cairo_line_to(cr, x - 4, y - 120);
+            Stroke(cr, Hex(0xFFFFFF), 9);
+            Circle(cr, x - 4, y - 160, 50);
+            FillStroke(cr, Hex(0xFF8AC0), Hex(0xC04A80), 4);
+            for (int i = 0; i < 3; ++i) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x - 4, y - 160, 12 + i * 12, 0, M_PI * 1.6);
+            }
+            Stroke(cr, Hex(0xFFFFFF, 0.9), 6);
+            break;
+        }
+        case 7: {  // a flower by the cheek
+            Sleeve(cr, sleeve, trim);
+            double fx = x + 40 * side * 0 + 50, fy = y - 120;
+            cairo_move_to(cr, x + 10, y);
+            cairo_line_to(cr, fx, fy);
+            Stroke(cr, Hex(0x5AA84A), 6);
+            for (int p = 0; p < 6; ++p) {
+                double a = p * M_PI / 3;
+                Ellipse(cr, fx + std::cos(a) * 18, fy + std::sin(a) * 18, 14, 14);
+            }
+            FillStroke(cr, k.accent[0], Darker(k.accent[0], 0.6), 3);
+            Circle(cr, fx, fy, 10);
+            Fill(cr, Hex(0xFFE07A));
+            break;
+        }
+        default:
+            Sleeve(cr, sleeve, trim);
+            break;
+    }
+}
+
+}  // namespace
+
+void DrawHandPart(cairo_t* cr, const Look& k, int slot, int style, Variant v) {
+    int side = slot == 25 ? -1 : 1;
+    Saved keep(cr);
+    if (side > 0) {
+        cairo_translate(cr, 2 * kCX, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    if (v == Variant::Overlay)
+        DrawHandOverlay(cr, k, style, side);
+    else
+        DrawHandShape(cr, k, style);
+}
+
+}  // namespace artgen

@@ -1,0 +1,17 @@
+#pragma once
+// Review images written next to the generated content: a labelled contact
+// sheet of every list per template and a composite of each preset look.
+#include <string>
+
+namespace artgen {
+
+// Reads the committed data assets from contentDir and the sprites from
+// contentDir then outDir (as the game does); writes into outDir/contact.
+// Returns false when a data asset could not be read.
+bool WriteReviewSheets(const std::string& contentDir, const std::string& outDir, unsigned threads);
+
+// Debug aid: template t's preset with every item of every slot tried on,
+// written to outDir/contact/tryon_Char<t>.png.
+bool WriteTryOnSheet(const std::string& contentDir, const std::string& outDir, int t);
+
+}  // namespace artgen
