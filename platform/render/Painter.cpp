@@ -1,0 +1,587 @@
+#include "platform/render/Painter.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace eng {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+uint32_t To8(float f) {
+    return uint32_t(Clamp01(f) * 255.f + 0.5f);
+}
+uint32_t Pack(Color c) {
+    return To8(c.r) << 24 | To8(c.g) << 16 | To8(c.b) << 8 | To8(c.a);
+}
+inline uint32_t Mul255(uint32_t a, uint32_t b) {
+    return (a * b + 127) / 255;
+}
+
+// ARGB copy of part of an RGBA32 surface, tinted; premultiplied when asked.
+std::vector<uint32_t> Extract(SDL_Surface* s, const SDL_Rect& r, uint32_t tint, bool premultiply) {
+    const uint32_t tr = tint >> 24, tg = (tint >> 16) & 255, tb = (tint >> 8) & 255,
+                   ta = tint & 255;
+    const bool white = tint == 0xFFFFFFFFu;
+    std::vector<uint32_t> out(size_t(r.w) * size_t(r.h));
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < r.h; y++) {
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) +
+                           size_t(r.y + y) * size_t(s->pitch) + size_t(r.x) * 4;
+        uint32_t* o = &out[size_t(y) * size_t(r.w)];
+        for (int x = 0; x < r.w; x++, p += 4) {
+            uint32_t R = p[0], G = p[1], B = p[2], A = p[3];
+            if (!white) {
+                R = Mul255(R, tr);
+                G = Mul255(G, tg);
+                B = Mul255(B, tb);
+                A = Mul255(A, ta);
+            }
+            if (premultiply) {
+                if (A == 0) {
+                    o[x] = 0;
+                    continue;
+                }
+                R = Mul255(R, A);
+                G = Mul255(G, A);
+                B = Mul255(B, A);
+            }
+            o[x] = A << 24 | R << 16 | G << 8 | B;
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return out;
+}
+
+inline uint32_t Avg2(uint32_t a, uint32_t b) {
+    // Per-channel average of two ARGB pixels.
+    return ((a & 0xFEFEFEFEu) >> 1) + ((b & 0xFEFEFEFEu) >> 1) + (a & b & 0x01010101u);
+}
+
+// Halves a premultiplied picture along x and/or y (box filter).
+void Halve(std::vector<uint32_t>& px, int& w, int& h, bool hx, bool hy) {
+    int nw = hx ? std::max(1, w / 2) : w, nh = hy ? std::max(1, h / 2) : h;
+    std::vector<uint32_t> out(size_t(nw) * size_t(nh));
+    for (int y = 0; y < nh; y++) {
+        const uint32_t* r0 = &px[size_t(hy ? 2 * y : y) * size_t(w)];
+        const uint32_t* r1 = hy && 2 * y + 1 < h ? r0 + w : r0;
+        for (int x = 0; x < nw; x++) {
+            int x0 = hx ? 2 * x : x, x1 = hx && 2 * x + 1 < w ? x0 + 1 : x0;
+            out[size_t(y) * size_t(nw) + size_t(x)] =
+                Avg2(Avg2(r0[x0], r0[x1]), Avg2(r1[x0], r1[x1]));
+        }
+    }
+    px.swap(out);
+    w = nw;
+    h = nh;
+}
+
+// Resamples a premultiplied picture to dw x dh: box halving down to within
+// 2x, then bilinear.
+void Resample(std::vector<uint32_t>& px, int& w, int& h, int dw, int dh) {
+    while (w >= 2 * dw || h >= 2 * dh) Halve(px, w, h, w >= 2 * dw, h >= 2 * dh);
+    if (w == dw && h == dh) return;
+    std::vector<uint32_t> out(size_t(dw) * size_t(dh));
+    SDL_Surface* src =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), dw, dh, 32, dw * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    bool ok = src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0;
+    if (!ok && src && dst) ok = SDL_SoftStretch(src, nullptr, dst, nullptr) == 0;
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    if (!ok) std::fill(out.begin(), out.end(), 0u);
+    px.swap(out);
+    w = dw;
+    h = dh;
+}
+
+// Back to straight alpha, flipped as asked.
+std::vector<uint32_t> Unpremultiply(const std::vector<uint32_t>& px, int w, int h, bool flipH,
+                                    bool flipV) {
+    std::vector<uint32_t> out(px.size());
+    for (int y = 0; y < h; y++) {
+        const uint32_t* row = &px[size_t(flipV ? h - 1 - y : y) * size_t(w)];
+        uint32_t* o = &out[size_t(y) * size_t(w)];
+        for (int x = 0; x < w; x++) {
+            uint32_t p = row[flipH ? w - 1 - x : x];
+            uint32_t A = p >> 24;
+            if (A == 0) {
+                o[x] = 0;
+            } else if (A == 255) {
+                o[x] = p;
+            } else {
+                uint32_t R = std::min(255u, (((p >> 16) & 255) * 255 + A / 2) / A);
+                uint32_t G = std::min(255u, (((p >> 8) & 255) * 255 + A / 2) / A);
+                uint32_t B = std::min(255u, ((p & 255) * 255 + A / 2) / A);
+                o[x] = A << 24 | R << 16 | G << 8 | B;
+            }
+        }
+    }
+    return out;
+}
+
+// Straight-alpha "over" of an ARGB8888 surface onto a buffer.
+void Over(std::vector<uint32_t>& dst, int dw, int dh, SDL_Surface* src, int ox, int oy) {
+    if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);
+    for (int y = 0; y < src->h; y++) {
+        int ty = oy + y;
+        if (ty < 0 || ty >= dh) continue;
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(src->pixels) + size_t(y) * size_t(src->pitch));
+        for (int x = 0; x < src->w; x++) {
+            int tx = ox + x;
+            if (tx < 0 || tx >= dw) continue;
+            uint32_t s = row[x], sa = s >> 24;
+            if (sa == 0) continue;
+            uint32_t& d = dst[size_t(ty) * size_t(dw) + size_t(tx)];
+            uint32_t da = d >> 24;
+            if (sa == 255 || da == 0) {
+                d = s;
+                continue;
+            }
+            uint32_t oa = sa + Mul255(da, 255 - sa);
+            auto ch = [&](int shift) {
+                uint32_t sc = (s >> shift) & 255, dc = (d >> shift) & 255;
+                return std::min(255u, (sc * sa + Mul255(dc * da, 255 - sa) + oa / 2) / oa);
+            };
+            d = oa << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+        }
+    }
+    if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
+}
+
+inline float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+size_t Painter::SpriteKeyHash::operator()(const SpriteKey& k) const {
+    size_t h = std::hash<const void*>()(k.sprite);
+    auto mix = [&h](uint64_t v) {
+        h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    mix(k.tint);
+    mix(uint64_t(uint32_t(k.sx)) << 32 | uint32_t(k.sy));
+    mix(uint64_t(uint32_t(k.sw)) << 32 | uint32_t(k.sh));
+    mix(uint64_t(uint32_t(k.dw)) << 32 | uint32_t(k.dh));
+    mix(uint64_t(k.flip));
+    return h;
+}
+
+Painter::Painter(SDL_Renderer* renderer, bool software)
+    : renderer_(renderer), software_(software) {}
+
+Painter::~Painter() {
+    ClearCaches();
+}
+
+void Painter::ClearCaches() {
+    for (auto& [k, e] : sprites_)
+        if (e.tex) SDL_DestroyTexture(e.tex);
+    sprites_.clear();
+    spriteLru_.clear();
+    spriteBytes_ = 0;
+    for (auto& [k, e] : texts_)
+        if (e.tex) SDL_DestroyTexture(e.tex);
+    texts_.clear();
+    textLru_.clear();
+    textBytes_ = 0;
+}
+
+void Painter::BeginFrame(const Affine& view, int targetWidth, int targetHeight) {
+    view_ = view;
+    targetW_ = targetWidth;
+    targetH_ = targetHeight;
+    drawCalls_ = 0;
+    texturesMade_ = 0;
+    SetClip(std::nullopt);
+}
+
+void Painter::SetClip(const std::optional<Rect>& world) {
+    clipEmpty_ = false;
+    clipPx_.reset();
+    if (!world) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    Vec2 a = view_.Apply(world->min()), b = view_.Apply(world->max());
+    int x0 = int(std::floor(std::min(a.x, b.x) + 0.5f)),
+        x1 = int(std::floor(std::max(a.x, b.x) + 0.5f));
+    int y0 = int(std::floor(std::min(a.y, b.y) + 0.5f)),
+        y1 = int(std::floor(std::max(a.y, b.y) + 0.5f));
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, targetW_);
+    y1 = std::min(y1, targetH_);
+    if (x1 <= x0 || y1 <= y0) {
+        // SDL reads an empty clip rect as "no clipping"; skip the draws instead.
+        clipEmpty_ = true;
+        return;
+    }
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    clipPx_ = Rect{float(x0), float(y0), float(r.w), float(r.h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+float Painter::PixelScale(const Affine& model) const {
+    Affine m = view_ * model;
+    float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    return std::sqrt(sx * sy);
+}
+
+bool Painter::Visible(float x0, float y0, float x1, float y1) const {
+    if (clipEmpty_) return false;
+    float cx0 = 0, cy0 = 0, cx1 = float(targetW_), cy1 = float(targetH_);
+    if (clipPx_) {
+        cx0 = clipPx_->x;
+        cy0 = clipPx_->y;
+        cx1 = clipPx_->x + clipPx_->width;
+        cy1 = clipPx_->y + clipPx_->height;
+    }
+    return x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1;
+}
+
+SDL_Texture* Painter::Upload(const uint32_t* argb, int w, int h) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, argb, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    texturesMade_++;
+    return t;
+}
+
+void Painter::Evict() {
+    // The newest entry stays even when it alone is over the budget.
+    while (spriteBytes_ + textBytes_ > budget_ && spriteLru_.size() > 1) {
+        auto it = sprites_.find(spriteLru_.back());
+        if (it != sprites_.end()) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            spriteBytes_ -= it->second.bytes;
+            sprites_.erase(it);
+        }
+        spriteLru_.pop_back();
+    }
+    while ((textBytes_ > budget_ / 4 || texts_.size() > 1024) && textLru_.size() > 1) {
+        auto it = texts_.find(textLru_.back());
+        if (it != texts_.end()) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            textBytes_ -= it->second.bytes;
+            texts_.erase(it);
+        }
+        textLru_.pop_back();
+    }
+}
+
+SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& key) {
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        if (!it->second.life.expired()) {
+            spriteLru_.splice(spriteLru_.begin(), spriteLru_, it->second.lru);
+            return it->second.tex;
+        }
+        // Another sprite now lives at the address of a dead one.
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        spriteBytes_ -= it->second.bytes;
+        spriteLru_.erase(it->second.lru);
+        sprites_.erase(it);
+    }
+    auto* s = static_cast<SDL_Surface*>(sprite->surface());
+    SDL_Rect r{key.sx, key.sy, key.sw, key.sh};
+    int w = r.w, h = r.h;
+    std::vector<uint32_t> px;
+    if (!software_) {
+        px = Extract(s, r, key.tint, false);
+    } else {
+        px = Extract(s, r, key.tint, true);
+        if (key.dw > 0 && key.dh > 0 && (key.dw != w || key.dh != h))
+            Resample(px, w, h, key.dw, key.dh);
+        px = Unpremultiply(px, w, h, key.flip & SDL_FLIP_HORIZONTAL, key.flip & SDL_FLIP_VERTICAL);
+    }
+    SDL_Texture* tex = Upload(px.data(), w, h);
+    SpriteEntry e;
+    e.tex = tex;
+    e.bytes = size_t(w) * size_t(h) * 4;
+    e.life = sprite;
+    spriteLru_.push_front(key);
+    e.lru = spriteLru_.begin();
+    spriteBytes_ += e.bytes;
+    sprites_.emplace(key, e);
+    Evict();
+    return tex;
+}
+
+void Painter::CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, const Affine& model,
+                       bool exactSize, int texW, int texH) {
+    if (!tex || clipEmpty_) return;
+    SDL_Rect srcRect;
+    if (src) srcRect = {src[0], src[1], src[2], src[3]};
+    const SDL_Rect* sp = src ? &srcRect : nullptr;
+    Affine m = view_ * model;
+    Vec2 p0 = m.Apply({local.x, local.y});
+    Vec2 ex = m.ApplyVector({local.width, 0}), ey = m.ApplyVector({0, local.height});
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f) {
+        float x0 = p0.x, x1 = p0.x + ex.x, y0 = p0.y, y1 = p0.y + ey.y;
+        bool flipH = x1<x0, flipV = y1> y0;  // local up normally maps to smaller rows
+        float xa = std::min(x0, x1), xb = std::max(x0, x1), ya = std::min(y0, y1),
+              yb = std::max(y0, y1);
+        if (!Visible(xa, ya, xb, yb)) return;
+        SDL_Rect d{int(std::lround(xa)), int(std::lround(ya)), 0, 0};
+        d.w = exactSize ? texW : int(std::lround(xb)) - d.x;
+        d.h = exactSize ? texH : int(std::lround(yb)) - d.y;
+        if (d.w <= 0 || d.h <= 0) return;
+        int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopy(renderer_, tex, sp, &d);
+        else
+            SDL_RenderCopyEx(renderer_, tex, sp, &d, 0, nullptr, SDL_RendererFlip(flip));
+        drawCalls_++;
+        return;
+    }
+    float sx = ex.Length(), sy = ey.Length();
+    if (sx < 1e-4f || sy < 1e-4f) return;
+    Vec2 c[4] = {p0, p0 + ex, p0 + ey, p0 + ex + ey};
+    float xa = c[0].x, xb = c[0].x, ya = c[0].y, yb = c[0].y;
+    for (auto& p : c) {
+        xa = std::min(xa, p.x);
+        xb = std::max(xb, p.x);
+        ya = std::min(ya, p.y);
+        yb = std::max(yb, p.y);
+    }
+    if (!Visible(xa, ya, xb, yb)) return;
+    bool mirrored = Cross(ex, -ey) < 0;
+    double angle = std::atan2(ey.x, -ey.y) * 180.0 / kPi;
+    Vec2 center = p0 + (ex + ey) * 0.5f;
+    SDL_FRect d{center.x - sx / 2, center.y - sy / 2, sx, sy};
+    SDL_RenderCopyExF(renderer_, tex, sp, &d, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    drawCalls_++;
+}
+
+void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect& local,
+                         const Affine& model, Color tint) {
+    if (!sprite || clipEmpty_ || local.width == 0 || local.height == 0) return;
+    auto* s = static_cast<SDL_Surface*>(sprite->surface());
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    uint32_t tint8 = Pack(tint);
+    if ((tint8 & 255) == 0) return;
+    float fx0 = std::max(0.f, srcPx.x), fy0 = std::max(0.f, srcPx.y);
+    float fx1 = std::min(float(s->w), srcPx.x + srcPx.width),
+          fy1 = std::min(float(s->h), srcPx.y + srcPx.height);
+    if (fx1 - fx0 <= 0 || fy1 - fy0 <= 0) return;
+    int ix = int(std::lround(fx0)), iy = int(std::lround(fy0));
+    int iw = std::max(1, int(std::lround(fx1)) - ix), ih = std::max(1, int(std::lround(fy1)) - iy);
+    ix = std::min(ix, s->w - 1);
+    iy = std::min(iy, s->h - 1);
+    iw = std::min(iw, s->w - ix);
+    ih = std::min(ih, s->h - iy);
+
+    if (!software_) {
+        SDL_Texture* tex =
+            SpriteTexture(sprite, {sprite.get(), 0xFFFFFFFFu, 0, 0, s->w, s->h, 0, 0, 0});
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, Uint8(tint8 >> 24), Uint8(tint8 >> 16), Uint8(tint8 >> 8));
+        SDL_SetTextureAlphaMod(tex, Uint8(tint8));
+        int src[4] = {ix, iy, iw, ih};
+        CopyQuad(tex, src, local, model, false, 0, 0);
+        return;
+    }
+
+    Affine m = view_ * model;
+    Vec2 p0 = m.Apply({local.x, local.y});
+    Vec2 ex = m.ApplyVector({local.width, 0}), ey = m.ApplyVector({0, local.height});
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f) {
+        float x0 = p0.x, x1 = p0.x + ex.x, y0 = p0.y, y1 = p0.y + ey.y;
+        float xa = std::min(x0, x1), xb = std::max(x0, x1), ya = std::min(y0, y1),
+              yb = std::max(y0, y1);
+        if (!Visible(xa, ya, xb, yb)) return;
+        SDL_Rect d{int(std::lround(xa)), int(std::lround(ya)), 0, 0};
+        d.w = int(std::lround(xb)) - d.x;
+        d.h = int(std::lround(yb)) - d.y;
+        if (d.w <= 0 || d.h <= 0) return;
+        // Pre-scaled textures for anything up to a few screens; beyond that a scaled copy.
+        if (double(d.w) * d.h <= 4.0 * double(targetW_) * targetH_ && d.w <= 8192 && d.h <= 8192) {
+            int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 > y0 ? SDL_FLIP_VERTICAL : 0);
+            SDL_Texture* tex =
+                SpriteTexture(sprite, {sprite.get(), tint8, ix, iy, iw, ih, d.w, d.h, flip});
+            if (!tex) return;
+            SDL_RenderCopy(renderer_, tex, nullptr, &d);
+            drawCalls_++;
+            return;
+        }
+    }
+    SDL_Texture* tex = SpriteTexture(sprite, {sprite.get(), tint8, ix, iy, iw, ih, 0, 0, 0});
+    CopyQuad(tex, nullptr, local, model, false, 0, 0);
+}
+
+void Painter::DrawSpriteMesh(const SpritePtr& sprite, const std::vector<MeshVertex>& tris,
+                             const Affine& model, Color tint) {
+    if (!sprite || clipEmpty_ || tris.size() < 3) return;
+    auto* s = static_cast<SDL_Surface*>(sprite->surface());
+    if (!s || s->w <= 0 || s->h <= 0) return;
+    uint32_t tint8 = Pack(tint);
+    if ((tint8 & 255) == 0) return;
+    SDL_Texture* tex = SpriteTexture(
+        sprite, {sprite.get(), software_ ? tint8 : 0xFFFFFFFFu, 0, 0, s->w, s->h, 0, 0, 0});
+    if (!tex) return;
+    SDL_Color col = software_ ? SDL_Color{255, 255, 255, 255}
+                              : SDL_Color{Uint8(tint8 >> 24), Uint8(tint8 >> 16), Uint8(tint8 >> 8),
+                                          Uint8(tint8)};
+    Affine m = view_ * model;
+    std::vector<SDL_Vertex> v;
+    v.reserve(tris.size());
+    for (auto& t : tris) {
+        Vec2 p = m.Apply(t.pos);
+        v.push_back({{p.x, p.y}, col, {t.uv.x / float(s->w), t.uv.y / float(s->h)}});
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+    drawCalls_++;
+}
+
+void Painter::FillRect(const Rect& local, const Affine& model, Color color) {
+    if (clipEmpty_) return;
+    uint32_t c = Pack(color);
+    if ((c & 255) == 0) return;
+    Affine m = view_ * model;
+    Vec2 p0 = m.Apply({local.x, local.y});
+    Vec2 ex = m.ApplyVector({local.width, 0}), ey = m.ApplyVector({0, local.height});
+    if (std::fabs(ex.y) < 1e-3f && std::fabs(ey.x) < 1e-3f) {
+        float x0 = std::min(p0.x, p0.x + ex.x), x1 = std::max(p0.x, p0.x + ex.x);
+        float y0 = std::min(p0.y, p0.y + ey.y), y1 = std::max(p0.y, p0.y + ey.y);
+        if (!Visible(x0, y0, x1, y1)) return;
+        SDL_Rect d{int(std::lround(x0)), int(std::lround(y0)), 0, 0};
+        d.w = int(std::lround(x1)) - d.x;
+        d.h = int(std::lround(y1)) - d.y;
+        if (d.w <= 0 || d.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   (c & 255) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c));
+        SDL_RenderFillRect(renderer_, &d);
+        drawCalls_++;
+        return;
+    }
+    FillMesh({{local.x, local.y},
+              {local.x + local.width, local.y},
+              {local.x + local.width, local.y + local.height},
+              {local.x, local.y},
+              {local.x + local.width, local.y + local.height},
+              {local.x, local.y + local.height}},
+             model, color);
+}
+
+void Painter::FillMesh(const std::vector<Vec2>& tris, const Affine& model, Color color) {
+    if (clipEmpty_ || tris.size() < 3) return;
+    uint32_t c = Pack(color);
+    if ((c & 255) == 0) return;
+    Affine m = view_ * model;
+    SDL_Color col{Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c)};
+    std::vector<SDL_Vertex> v;
+    v.reserve(tris.size());
+    for (auto& p : tris) {
+        Vec2 q = m.Apply(p);
+        v.push_back({{q.x, q.y}, col, {0, 0}});
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+    drawCalls_++;
+}
+
+const Painter::TextEntry* Painter::TextTexture(const TextStyle& style, std::string_view text,
+                                               Color color, float scale, float maxW, float maxH) {
+    uint32_t c = Pack(color);
+    int px = int(std::lround(float(style.fontSize) * scale));
+    std::string key;
+    key.reserve(text.size() + style.font.size() + 64);
+    key.append(text);
+    key += '\x1f';
+    key += style.font;
+    key += '\x1f';
+    key += std::to_string(px) + "," + (style.bold ? "b" : "r") + "," +
+           std::to_string(int(style.lineSpacing * 1000)) + "," + (style.wrap ? "w" : "o") +
+           (style.truncate ? "t" : "v") + std::to_string(style.alignment % 3) + "," +
+           std::to_string(int(std::lround(maxW))) + "," + std::to_string(int(std::lround(maxH))) +
+           "," + std::to_string(c);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
+        return &it->second;
+    }
+    TextEntry e;
+    TextBlock b = LayoutText(style, text, scale, maxW, maxH);
+    e.ok = b.ok;
+    e.lineHeight = b.lineHeight;
+    e.fontHeight = b.fontHeight;
+    e.lines = int(b.lines.size());
+    e.lastWidth = b.lines.empty() ? 0 : b.lines.back().width;
+    if (b.ok && b.width > 0 && b.height() > 0) {
+        int w = b.width, h = b.height();
+        std::vector<uint32_t> buf(size_t(w) * size_t(h), 0u);
+        auto* font = static_cast<TTF_Font*>(b.font);
+        SDL_Color fg{Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), 255};
+        for (size_t i = 0; i < b.lines.size(); i++) {
+            const auto& line = b.lines[i];
+            if (line.text.empty()) continue;
+            SDL_Surface* ls = TTF_RenderUTF8_Blended(font, line.text.c_str(), fg);
+            if (!ls) continue;
+            if (ls->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* conv = SDL_ConvertSurfaceFormat(ls, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(ls);
+                ls = conv;
+                if (!ls) continue;
+            }
+            int x = (w - line.width) * (style.alignment % 3) / 2;
+            Over(buf, w, h, ls, x, int(i) * b.lineHeight);
+            SDL_FreeSurface(ls);
+        }
+        uint32_t alpha = c & 255;
+        if (alpha < 255)
+            for (auto& p : buf) p = (Mul255(p >> 24, alpha) << 24) | (p & 0xFFFFFFu);
+        e.tex = Upload(buf.data(), w, h);
+        e.w = w;
+        e.h = h;
+        e.bytes = size_t(w) * size_t(h) * 4;
+    }
+    textLru_.push_front(key);
+    e.lru = textLru_.begin();
+    textBytes_ += e.bytes;
+    auto [it, inserted] = texts_.emplace(std::move(key), e);
+    Evict();
+    return &it->second;
+}
+
+void Painter::DrawText(const TextStyle& style, std::string_view text, Color color,
+                       const Rect& local, const Affine& model, const TextCaret* caret) {
+    if (clipEmpty_) return;
+    float scale = PixelScale(model);
+    if (scale <= 1e-4f) return;
+    if (style.truncate && local.height <= 0) return;
+    float maxW = style.wrap ? std::max(1.f, local.width * scale) : 0;
+    float maxH = style.truncate ? local.height * scale : 0;
+    const TextEntry* e = TextTexture(style, text, color, scale, maxW, maxH);
+    if (!e || !e->ok) return;
+    int ha = style.alignment % 3, va = style.alignment / 3;
+    float bw = float(e->w) / scale, bh = float(e->h) / scale;
+    float x = local.x + (local.width - bw) * float(ha) * 0.5f;
+    float top = local.y + local.height - (local.height - bh) * float(va) * 0.5f;
+    if (e->tex) CopyQuad(e->tex, nullptr, {x, top - bh, bw, bh}, model, true, e->w, e->h);
+    if (caret) {
+        // After the last character, or at the aligned start of an empty text.
+        int line = std::max(0, e->lines - 1);
+        float lineH = float(e->fontHeight) / scale;
+        bool empty = e->w == 0;
+        float blockTop =
+            !empty ? top : local.y + local.height - (local.height - lineH) * float(va) * 0.5f;
+        float cx =
+            !empty
+                ? x + (float(e->w - e->lastWidth) * float(ha) * 0.5f + float(e->lastWidth)) / scale
+                : local.x + local.width * float(ha) * 0.5f;
+        float cy = blockTop - float(line * e->lineHeight) / scale - lineH;
+        FillRect({cx, cy + lineH * 0.1f, caret->width, lineH * 0.8f}, model, caret->color);
+    }
+}
+
+}  // namespace eng

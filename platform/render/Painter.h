@@ -1,0 +1,138 @@
+#pragma once
+// Draws sprites, solid shapes and text through one SDL_Renderer, with the
+// texture caches behind it. On the software path sprites are tinted and
+// resampled once into textures of their on-screen size (keyed by sprite,
+// colour, source part, size and flip, bounded LRU), so a frame is plain
+// unscaled blits; colour-modulated and scaled copies are what make SDL's
+// software blitter slow. On an accelerated renderer one texture per sprite
+// is colour-modulated by the GPU instead.
+//
+// Geometry comes in local units with a local-to-world transform; the view
+// maps world (screen pixels, y up) to the target's pixels (y down).
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Resources.h"
+#include "platform/render/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+// A vertex of a textured mesh: position in local units, texture point in the
+// sprite's pixels (top-left origin).
+struct MeshVertex {
+    Vec2 pos;
+    Vec2 uv;
+};
+
+struct TextCaret {
+    Color color = Color::Black();
+    float width = 2;  // local units
+};
+
+class Painter {
+  public:
+    Painter(SDL_Renderer* renderer, bool software);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool software() const { return software_; }
+
+    // Starts drawing into a target of this size with the given world-to-pixel view.
+    void BeginFrame(const Affine& view, int targetWidth, int targetHeight);
+    const Affine& view() const { return view_; }
+    // Clips to a world-space rect (nullopt: the whole target). An empty rect hides everything.
+    void SetClip(const std::optional<Rect>& world);
+    // Pixels per local unit of a transform (geometric mean of both axes).
+    float PixelScale(const Affine& model) const;
+
+    // Draws the part srcPx of a sprite's pixels over the local rect.
+    void DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect& local,
+                    const Affine& model, Color tint);
+    // Draws textured triangles (3 vertices each).
+    void DrawSpriteMesh(const SpritePtr& sprite, const std::vector<MeshVertex>& triangles,
+                        const Affine& model, Color tint);
+    void FillRect(const Rect& local, const Affine& model, Color color);
+    void FillMesh(const std::vector<Vec2>& triangles, const Affine& model, Color color);
+    // Lays text out in the local rect; with a caret, draws it after the last character.
+    void DrawText(const TextStyle& style, std::string_view text, Color color, const Rect& local,
+                  const Affine& model, const TextCaret* caret = nullptr);
+
+    // Counters of the current frame and the caches.
+    int drawCalls() const { return drawCalls_; }
+    int texturesMade() const { return texturesMade_; }
+    size_t cachedTextures() const { return sprites_.size() + texts_.size(); }
+    size_t cachedBytes() const { return spriteBytes_ + textBytes_; }
+    void SetBudget(size_t bytes) { budget_ = bytes; }
+    void ClearCaches();
+
+  private:
+    struct SpriteKey {
+        const Sprite* sprite;
+        uint32_t tint;
+        int sx, sy, sw, sh;
+        int dw, dh;  // 0: the source size, no resampling
+        int flip;
+        bool operator==(const SpriteKey&) const = default;
+    };
+    struct SpriteKeyHash {
+        size_t operator()(const SpriteKey& k) const;
+    };
+    struct SpriteEntry {
+        SDL_Texture* tex = nullptr;
+        size_t bytes = 0;
+        std::weak_ptr<const Sprite> life;
+        std::list<SpriteKey>::iterator lru;
+    };
+    struct TextEntry {
+        SDL_Texture* tex = nullptr;  // null for empty text
+        int w = 0, h = 0;
+        int lines = 0, lastWidth = 0, lineHeight = 0, fontHeight = 0;
+        bool ok = false;
+        size_t bytes = 0;
+        std::list<std::string>::iterator lru;
+    };
+
+    SDL_Texture* SpriteTexture(const SpritePtr& sprite, const SpriteKey& key);
+    const TextEntry* TextTexture(const TextStyle& style, std::string_view text, Color color,
+                                 float scale, float maxW, float maxH);
+    SDL_Texture* Upload(const uint32_t* argb, int w, int h);
+    void Evict();
+    // Copies a whole texture over a local rect (axis-aligned: snapped blit; else rotated copy).
+    // src: x, y, w, h of the texture part, or null for all of it.
+    void CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, const Affine& model,
+                  bool exactSize, int texW, int texH);
+    bool Visible(float x0, float y0, float x1, float y1) const;
+
+    SDL_Renderer* renderer_;
+    bool software_;
+    Affine view_;
+    int targetW_ = 0, targetH_ = 0;
+    bool clipEmpty_ = false;
+    std::optional<Rect> clipPx_;  // pixel rect of the clip, when set
+
+    std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
+    std::list<SpriteKey> spriteLru_;  // most recent first
+    size_t spriteBytes_ = 0;
+    std::unordered_map<std::string, TextEntry> texts_;
+    std::list<std::string> textLru_;
+    size_t textBytes_ = 0;
+    size_t budget_ = size_t(256) << 20;
+
+    int drawCalls_ = 0;
+    int texturesMade_ = 0;
+};
+
+}  // namespace eng

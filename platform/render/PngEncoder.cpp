@@ -1,0 +1,103 @@
+#include "platform/render/PngEncoder.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace eng {
+namespace {
+
+void WriteToVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+void NoFlush(png_structp) {}
+
+struct ReadCursor {
+    const std::vector<uint8_t>* bytes;
+    size_t pos;
+};
+void ReadFromVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* c = static_cast<ReadCursor*>(png_get_io_ptr(png));
+    if (c->pos + length > c->bytes->size()) png_error(png, "truncated");
+    std::memcpy(data, c->bytes->data() + c->pos, length);
+    c->pos += length;
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int channels,
+                               int stride) {
+    std::vector<uint8_t> out;
+    if (!pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return out;
+    const size_t rowBytes = stride > 0 ? size_t(stride) : size_t(width) * size_t(channels);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return out;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return out;
+    }
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; y++)
+        rows[size_t(y)] = const_cast<png_bytep>(pixels + size_t(y) * rowBytes);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, WriteToVector, NoFlush);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Fast settings: pictures are written while the player waits.
+    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+std::vector<uint8_t> EncodePng(const Pixels& p) {
+    return EncodePng(p.data.data(), p.width, p.height, p.channels);
+}
+
+Pixels DecodePng(const std::vector<uint8_t>& bytes) {
+    Pixels out;
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return out;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return out;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return out;
+    }
+    ReadCursor cursor{&bytes, 0};
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Pixels{};
+    }
+    png_set_read_fn(png, &cursor, ReadFromVector);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "bad size");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    out.width = int(w);
+    out.height = int(h);
+    out.channels = 4;
+    out.data.resize(size_t(w) * size_t(h) * 4);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; y++) rows[y] = out.data.data() + size_t(y) * size_t(w) * 4;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return out;
+}
+
+}  // namespace eng

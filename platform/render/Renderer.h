@@ -1,0 +1,95 @@
+#pragma once
+// Draws every loaded scene's canvases through SDL_Renderer: headless onto a
+// memory surface with the software renderer, in a window with an
+// accelerated renderer when there is one. Canvases draw by sorting order,
+// then scene order; inside a canvas, objects draw in sibling order, with
+// canvas-group alpha, mask clipping, rotation, scale and flips.
+//
+// A frame is only drawn when eng::DirtyVersion() moved since the last one
+// (or the screen size changed), so an idle frame costs almost nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/render/Pixels.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class GameObject;
+class Painter;
+struct UiState;
+
+class Renderer {
+  public:
+    static Renderer& Get();
+
+    // headless: a software renderer on a width x height memory surface.
+    // Otherwise the window's renderer; the game is letterboxed in the window
+    // at the aspect of width x height. Registers the render phase of the loop.
+    bool Init(bool headless, int width, int height, SDL_Window* window = nullptr);
+    void Shutdown();
+    bool initialized() const { return renderer_ != nullptr; }
+    bool headless() const { return headless_; }
+    bool accelerated() const { return accelerated_; }
+
+    // Draws the frame if anything changed (force: in any case).
+    void Render(bool force = false);
+    // The current frame, top row first (RGBA, or RGB without alpha).
+    Pixels ReadPixels(bool alpha = true);
+    bool SaveScreenshot(const std::string& path);
+    // The next Render draws even if nothing changed (window exposed, capture).
+    void Invalidate() { invalid_ = true; }
+    void SetClearColor(Color c);
+
+    // Window: recomputes the letterboxed game area after a resize.
+    void OnWindowResized();
+    // Window coordinates (points, y down) to screen pixels (y up); false
+    // outside the game area.
+    bool WindowToScreen(int x, int y, Vec2& out) const;
+
+    struct Stats {
+        uint64_t framesDrawn = 0;
+        uint64_t framesSkipped = 0;
+        int drawCalls = 0;     // of the last drawn frame
+        int texturesMade = 0;  // of the last drawn frame
+        size_t cachedBytes = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+    // For capture and tests.
+    SDL_Renderer* sdl() const { return renderer_; }
+    Painter* painter() const { return painter_.get(); }
+    // Draws all canvases, or one subtree (nested canvases inline), with the painter's view.
+    static void DrawCanvases(Painter& p);
+    static void DrawSubtree(Painter& p, GameObject* root);
+
+    ~Renderer();
+
+  private:
+    Renderer() = default;
+    bool CreateHeadlessTarget(int w, int h);
+    void DestroyTarget();
+    void DrawFrame();
+
+    bool headless_ = true;
+    bool accelerated_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    uint64_t hook_ = 0;
+    uint64_t lastVersion_ = 0;
+    bool invalid_ = true;
+    float aspect_ = 9.f / 16.f;
+    int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;  // game area in output pixels
+    float pointScale_ = 1;                               // output pixels per window point
+    Color clear_ = Color::Black();
+    Stats stats_;
+};
+
+}  // namespace eng

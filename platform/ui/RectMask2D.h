@@ -1,0 +1,13 @@
+#pragma once
+// Clips the object's children to its rect (its bounding box when rotated).
+#include "platform/Component.h"
+
+namespace eng {
+
+class RectMask2D : public Behaviour {
+  public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace eng
