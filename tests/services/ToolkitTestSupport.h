@@ -1,0 +1,85 @@
+#pragma once
+// A fixture for the services toolkit: its own data and content folders, a
+// fresh engine, fixed wall clock, simulated real time, stand-ins reset and
+// pumped by the loop, toolkit statics back to a fresh process, and the
+// console lines captured.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+#include "platform/services/Services.h"
+
+namespace toolkit_test {
+
+class ToolkitTest : public ::testing::Test {
+  protected:
+    // 2024-05-02 10:00:00 UTC; local offset +07:00 (17:00 local).
+    static constexpr double kNow = 1714644000.0;
+    static constexpr int kOffset = 7 * 3600;
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new process on the same data folder: engine, stand-ins and toolkit
+    // statics start again; the preference store and service files stay.
+    void Relaunch();
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; i++) eng::Engine::Get().Step(kFrame);
+    }
+    // Steps frames until the game clock has advanced by seconds.
+    static void RunSeconds(double seconds) {
+        const int frames = int(seconds * 60 + 0.5);
+        Step(frames);
+    }
+    // Steps until done() holds; the frames stepped, or -1 after max.
+    template <class F>
+    static int StepUntil(F done, int max = 3000) {
+        for (int i = 1; i <= max; i++) {
+            Step();
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    // Resources come from this test's content folder only (no game content).
+    void UseOnlyTestContent();
+    // Writes content/<name>.json in this test's content folder.
+    void WriteAsset(const std::string& name, const std::string& json);
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    void ClearLines() { lines_.clear(); }
+    bool HasLine(const std::string& line) const;
+    int CountLine(const std::string& line) const;
+    // Index of the first captured line equal to line, or -1.
+    int IndexOf(const std::string& line) const;
+    bool Mentions(const std::string& text) const;
+
+    std::string Root() const { return root_; }
+
+  private:
+    static void ResetToolkit();
+    std::string root_;
+    std::vector<std::string> savedContent_;
+    std::vector<std::string> lines_;
+    eng::Engine::HookId pump_ = 0;
+};
+
+// Standard line forms, for expectations.
+std::string Green(const std::string& tag, const std::string& msg);
+std::string Yellow(const std::string& tag, const std::string& msg);
+std::string White(const std::string& msg);
+
+}  // namespace toolkit_test
