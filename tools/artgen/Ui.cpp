@@ -388,13 +388,44 @@ void TabIcon(cairo_t* cr, int slot, double s) {
         }
         return;
     }
+    int item = 0;
+    switch (slot) {
+        case 3:
+        case 4:
+            item = 2;
+            break;  // heart pupils
+        case 5:
+            item = 3;
+            break;  // button nose
+        case 6:
+            item = 1;
+            break;  // open smile
+        case 8:
+            item = 4;
+            break;  // heart on the cheek
+        case 19:
+            item = 2;
+            break;  // star drops
+        case 21:
+            item = 1;
+            break;  // heart eye patch
+        case 24:
+            item = 2;
+            break;  // butterfly wings
+        default:
+            break;
+    }
     int w, h;
-    PartSize(slot, 0, w, h);
-    Canvas tmp(w / 2, h / 2);
-    cairo_scale(tmp.cr(), 0.5, 0.5);
-    int list = slot;
-    DrawPart(tmp.cr(), 0, list, 0, Variant::Plain);
-    if (slot == 1 || slot == 2) DrawPart(tmp.cr(), 0, slot, 0, Variant::Overlay);
+    PartSize(slot, item, w, h);
+    Canvas tmp(w / 4, h / 4);
+    cairo_scale(tmp.cr(), 0.25, 0.25);
+    // Pairs drawn across the face show one side only, so the icon stays legible.
+    if (slot == 7 || slot == 19 || slot == 24) {
+        cairo_rectangle(tmp.cr(), 0, 0, w / 2.0, h);
+        cairo_clip(tmp.cr());
+    }
+    DrawPart(tmp.cr(), 0, slot, item, Variant::Plain);
+    if (slot == 1 || slot == 2) DrawPart(tmp.cr(), 0, slot, item, Variant::Overlay);
     cairo_surface_flush(tmp.surface());
     // Content bounds of the drawing.
     const unsigned char* d = cairo_image_surface_get_data(tmp.surface());
@@ -407,14 +438,21 @@ void TabIcon(cairo_t* cr, int slot, double s) {
                 y1 = std::max(y1, y + 1);
             }
     if (x1 <= x0) return;
+    // Bounds in frame units (the probe ran at quarter scale).
+    x0 *= 4, y0 *= 4, x1 *= 4, y1 *= 4;
     double bw = x1 - x0, bh = y1 - y0, fit = s * 0.66 / std::max(bw, bh);
     Saved keep(cr);
     Circle(cr, s / 2, s / 2, s / 2 - 7);
     cairo_clip(cr);
     cairo_translate(cr, s / 2 - (x0 + bw / 2) * fit, s / 2 - (y0 + bh / 2) * fit);
     cairo_scale(cr, fit, fit);
-    cairo_set_source_surface(cr, tmp.surface(), 0, 0);
-    cairo_paint(cr);
+    // Drawn again as vectors at the icon's scale, so small parts stay sharp.
+    if (slot == 7 || slot == 19 || slot == 24) {
+        cairo_rectangle(cr, 0, 0, w / 2.0, h);
+        cairo_clip(cr);
+    }
+    DrawPart(cr, 0, slot, item, Variant::Plain);
+    if (slot == 1 || slot == 2) DrawPart(cr, 0, slot, item, Variant::Overlay);
 }
 
 // ------------------------------------------------------------ postcards ---
@@ -593,21 +631,26 @@ void Postcard(cairo_t* cr, const Season& s) {
     Stroke(cr, WithAlpha(kWhite, 0.7), 4);
     RoundRect(cr, 14, 14, kCardW - 28, kCardH - 28, 40);
     Stroke(cr, WithAlpha(kWhite, 0.5), 6);
-    // Decorations along the border, overlapping the window edge a little.
-    for (int i = 0; i < 26; ++i) {
-        double x, y;
-        int edge = i % 4;
-        double t = r.Uniform(0.04, 0.96);
-        if (edge == 0)
-            x = t * kCardW, y = r.Uniform(10, kWinY + 20);
-        else if (edge == 1)
-            x = t * kCardW, y = r.Uniform(kWinY + kWinH - 20, kWinY + kWinH + 30);
-        else if (edge == 2)
-            x = r.Uniform(10, kWinX + 20), y = t * (kWinY + kWinH);
+    // Decorations spaced evenly around the window, overlapping its edge a little.
+    const double per = 2 * (kWinW + kWinH);
+    const int n = 22;
+    for (int i = 0; i < n; ++i) {
+        double d = (i + 0.5) * per / n, x, y;
+        if (d < kWinW)
+            x = kWinX + d, y = kWinY;
+        else if ((d -= kWinW) < kWinH)
+            x = kWinX + kWinW, y = kWinY + d;
+        else if ((d -= kWinH) < kWinW)
+            x = kWinX + kWinW - d, y = kWinY + kWinH;
         else
-            x = r.Uniform(kWinX + kWinW - 20, kCardW - 10), y = t * (kWinY + kWinH);
-        Motif(cr, s.motif, x, y, r.Uniform(0.7, 1.25), r);
+            x = kWinX, y = kWinY + kWinH - (d - kWinW);
+        x += r.Uniform(-14, 14);
+        y += r.Uniform(-14, 14);
+        Motif(cr, s.motif, x, y, (i % 3 == 0) ? 1.25 : 0.85, r);
     }
+    for (Pt c : {Pt{kWinX, kWinY}, Pt{kWinX + kWinW, kWinY}, Pt{kWinX, kWinY + kWinH},
+                 Pt{kWinX + kWinW, kWinY + kWinH}})
+        Motif(cr, s.motif, c.x, c.y, 1.5, r);
     if (s.motif == 7) {
         for (int i = 0; i < 30; ++i) {
             Circle(cr, r.Uniform(0, kCardW), r.Uniform(0, kCardH), r.Uniform(3, 8));
