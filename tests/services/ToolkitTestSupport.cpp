@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/services/FirebaseRemoteConfig.h"
 #include "services/VelaCommon.h"
 #include "services/VelaCommonConfig.h"
 #include "services/VelaCommonConst.h"
+#include "services/VelaFirebase.h"
 
 namespace toolkit_test {
 
@@ -60,6 +62,7 @@ void ToolkitTest::TearDown() {
 }
 
 void ToolkitTest::ResetToolkit() {
+    VelaFirebase::ResetForTests();
     VelaCommon::ResetForTests();
     VelaCommonConst::ResetForTests();
     VelaCommonConfig::ResetForTests();
@@ -94,6 +97,57 @@ bool ToolkitTest::Mentions(const std::string& text) const {
     for (const auto& l : lines_)
         if (l.find(text) != std::string::npos) return true;
     return false;
+}
+
+void TrackingTest::SetUp() {
+    ToolkitTest::SetUp();
+    UseOnlyTestContent();
+}
+
+std::string TrackingTest::DefaultSettings() {
+    return R"({
+  "debugMode": true, "enableFirebase": true, "enableRemoteConfig": true,
+  "enableAnalytics": true, "enableFCM": true, "enableAdjust": true,
+  "notificationPermissionsAndroid": true,
+  "CustomRemoteConfigs": [
+    {"key": "show_random_box", "value": "True"},
+    {"key": "interval_random_box", "value": "300"},
+    {"key": "session_show_rate", "value": "2_5_8"}
+  ],
+  "CustomAdjustEvents": [
+    {"eventName": "campaign_first_open", "androidToken": "tok_first", "iosToken": ""},
+    {"eventName": "general_user_active", "androidToken": "tok_active", "iosToken": ""},
+    {"eventName": "item_unlock", "androidToken": "tok_unlock", "iosToken": "ios"},
+    {"eventName": "ad_inter_call_show", "androidToken": "tok_inter", "iosToken": ""}
+  ]
+})";
+}
+
+void TrackingTest::Boot(const std::string& firebaseSettings, const std::string& commonSettings) {
+    WriteAsset("CommonSettingsData", commonSettings.empty()
+                                         ? std::string(R"({"DomainsCheckInternet": [")") +
+                                               kProbe + R"("]})"
+                                         : commonSettings);
+    WriteAsset("FirebaseSettingsData", firebaseSettings);
+    VelaFirebase* fb = VelaFirebase::Instance();
+    fb->OnFirebaseInitializedEvent.Add([this](bool ok) {
+        initialized_.push_back({eng::Time::frameCount(), ok});
+        if (insideInitialize_) firedInside_.push_back("initialized");
+    });
+    fb->OnRemoteFetchDoneEvent.Add([this] {
+        fetchDone_.push_back(eng::Time::frameCount());
+        if (insideInitialize_) firedInside_.push_back("fetchDone");
+    });
+    bootFrame_ = eng::Time::frameCount();
+    insideInitialize_ = true;
+    fb->Initialize();
+    insideInitialize_ = false;
+}
+
+void TrackingTest::SetServer(const std::string& json) {
+    const std::string path = Root() + "/server.json";
+    ASSERT_TRUE(eng::WriteFileAtomic(path, json.data(), json.size()));
+    eng::FirebaseRemoteConfig::SetServerUrl("file://" + path);
 }
 
 std::string Green(const std::string& tag, const std::string& msg) {

@@ -5,6 +5,7 @@
 // console lines captured.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,6 +76,33 @@ class ToolkitTest : public ::testing::Test {
     std::vector<std::string> savedContent_;
     std::vector<std::string> lines_;
     eng::Engine::HookId pump_ = 0;
+};
+
+// The tracking toolkit started the way the game starts it, with settings
+// assets written for the test and the two start-up events recorded.
+class TrackingTest : public ToolkitTest {
+  protected:
+    static constexpr const char* kProbe = "https://probe.example/";
+
+    void SetUp() override;
+
+    // Settings of a debug build with every service on; tests edit the JSON.
+    static std::string DefaultSettings();
+    // Writes the assets, subscribes the recorders, then initialises.
+    void Boot(const std::string& firebaseSettings = DefaultSettings(),
+              const std::string& commonSettings = "");
+    // The remote-config server answers with this JSON object.
+    void SetServer(const std::string& json);
+
+    struct Fired {
+        int64_t frame;
+        bool value;
+    };
+    std::vector<Fired> initialized_;     // OnFirebaseInitializedEvent
+    std::vector<int64_t> fetchDone_;     // OnRemoteFetchDoneEvent
+    int64_t bootFrame_ = -1;             // frame of the Initialize call
+    bool insideInitialize_ = false;
+    std::vector<std::string> firedInside_;  // events fired inside Initialize
 };
 
 // Standard line forms, for expectations.
