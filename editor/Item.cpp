@@ -1,0 +1,3 @@
+#include "editor/Item.h"
+
+ENG_REGISTER_COMPONENT(Item);
