@@ -1,1 +1,173 @@
-int main() { return 0; }
+// dollivo: the game in a phone-shaped window, or headless with a scenario script.
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/Runner.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string script, dataDir, device, clock;
+    long long seed = -1;
+    int width = 540, height = 960;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: dollivo [--data-dir DIR] [--device FILE] [--seed N] [--size WxH]\n"
+                 "       dollivo --headless --script FILE [--data-dir DIR] [--device FILE] [--seed N]\n"
+                 "               [--clock \"MM/dd/yyyy HH:mm:ss\"|now]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--device") { if (!value(o.device)) return false; }
+        else if (a == "--clock") { if (!value(o.clock)) return false; }
+        else if (a == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seed = std::strtoll(v.c_str(), &end, 10);
+            if (!end || *end) return false;
+        } else if (a == "--size") {
+            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 90 ||
+                o.height < 160)
+                return false;
+        } else if (a == "--help" || a == "-h") {
+            return false;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    if (o.headless && o.script.empty()) return false;
+    return true;
+}
+
+void SetUpFolders(const Options& o) {
+    if (!o.dataDir.empty()) {
+        eng::Paths::SetDataDir(o.dataDir);
+        eng::Paths::SetPicturesDir(o.dataDir + "/Pictures");
+    } else {
+        eng::Paths::SetDataDir(eng::Paths::DefaultDataDir());
+    }
+    eng::Log::SetFile(eng::Paths::DataDir() + "/dollivo.log");
+    eng::PlayerPrefs::OpenDefault();
+}
+
+void SetUpClock(const Options& o) {
+    if (o.clock == "now" || (!o.headless && o.clock.empty())) return;
+    // Headless runs start from a fixed local time so they repeat exactly.
+    eng::DateTime start{2026, 3, 2, 9, 0, 0};
+    if (!o.clock.empty()) {
+        if (auto t = eng::DateTime::Parse(o.clock)) start = *t;
+        else std::fprintf(stderr, "bad --clock value, using the default start time\n");
+    }
+    const eng::DateTime epoch{1970, 1, 1};
+    eng::WallClock::SetFixed(double(start.TotalSeconds() - epoch.TotalSeconds()), 0);
+}
+
+int RunHeadless(const Options& o) {
+    std::ifstream script(o.script);
+    if (!script) {
+        std::fprintf(stderr, "cannot read script %s\n", o.script.c_str());
+        return 2;
+    }
+    eng::Screen::SetSize(o.width, o.height);
+    if (!eng::Renderer::Get().Init(true, o.width, o.height)) return 2;
+    app::StartGame();
+    app::Runner runner(std::cout);
+    int status = runner.Run(script);
+    if (!eng::Engine::Get().quitRequested()) eng::Engine::Get().SendQuit();
+    return status;
+}
+
+int RunWindow(const Options& o) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr,
+                     "dollivo: no display is available (%s).\n"
+                     "Run it on a desktop, or headless: dollivo --headless --script FILE\n",
+                     SDL_GetError());
+        return 2;
+    }
+    SDL_Window* window = SDL_CreateWindow("Dollivo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                          o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "dollivo: cannot open a window: %s\n", SDL_GetError());
+        return 2;
+    }
+    eng::Time::SetRealClockSimulated(false);
+    eng::Screen::SetSize(o.width, o.height);
+    if (!eng::Renderer::Get().Init(false, o.width, o.height, window)) return 2;
+    eng::Input::SetPollWindow(true);
+    app::StartGame();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    while (!eng::Engine::Get().quitRequested()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = double(now - last) / freq;
+        last = now;
+        if (dt > 0.1) dt = 0.1;  // a stall (window drag, breakpoint) is not game time
+        eng::Engine::Get().Step(float(dt));
+        int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
+        double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+        double frame = 1.0 / fps;
+        if (spent < frame) SDL_Delay(Uint32((frame - spent) * 1000.0));
+    }
+    eng::Engine::Get().Reset();
+    eng::Renderer::Get().Shutdown();
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        Usage();
+        return 2;
+    }
+    SetUpFolders(o);
+    SetUpClock(o);
+    eng::Random::Seed(o.seed >= 0 ? uint64_t(o.seed) : (o.headless ? 1u : uint64_t(SDL_GetPerformanceCounter())));
+    if (!o.device.empty()) {
+        std::string error;
+        if (!eng::DeviceProfile::Load(o.device, error)) {
+            std::fprintf(stderr, "dollivo: device profile %s: %s\n", o.device.c_str(), error.c_str());
+            return 2;
+        }
+    }
+    eng::Services::SetWindowMode(!o.headless);
+    int status = o.headless ? RunHeadless(o) : RunWindow(o);
+    eng::PlayerPrefs::Close();
+    return status;
+}

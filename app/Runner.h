@@ -1,0 +1,41 @@
+#pragma once
+// The scenario runner: one command a line, one JSON line out per command.
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class GameObject;
+}
+
+namespace app {
+
+class Runner {
+public:
+    explicit Runner(std::ostream& out) : out_(out) {}
+    // Runs the script; returns the process exit status (1 at the first failure).
+    int Run(std::istream& script);
+    // Runs one line; false when it failed.
+    bool Execute(const std::string& line);
+
+    // Splits a command line into words; "quoted text" stays one word.
+    static std::vector<std::string> Split(const std::string& line);
+    // Finds an object by '/'-separated path from a root ("*" matches any one
+    // name), active ones first.
+    static eng::GameObject* Resolve(const std::string& path, bool activeOnly);
+
+    bool quit() const { return quit_; }
+
+private:
+    bool Emit(nlohmann::ordered_json j);
+    void Frames(int n);
+
+    std::ostream& out_;
+    bool quit_ = false;
+};
+
+}  // namespace app

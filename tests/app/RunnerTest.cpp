@@ -1,0 +1,77 @@
+#include "app/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace {
+
+TEST(RunnerSplit, WordsAndQuotedText) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"wait 2.5", {"wait", "2.5"}},
+        {"  tap   Canvas/BtPlay  ", {"tap", "Canvas/BtPlay"}},
+        {"expect A/B text \"Tapped 1\"", {"expect", "A/B", "text", "Tapped 1"}},
+        {"expect A text \"\"", {"expect", "A", "text", ""}},
+        {"type Field \"say \\\"hi\\\"\"", {"type", "Field", "say \"hi\""}},
+        {"", {}},
+    };
+    for (auto& c : cases) EXPECT_EQ(app::Runner::Split(c.line), c.words) << c.line;
+}
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Engine::Get().Reset();
+        eng::Time::Reset();
+        auto* canvas = eng::GameObject::Create("Canvas");
+        eng::GameObject::Create("Shown", canvas);
+        eng::GameObject::Create("Hidden", canvas)->SetActive(false);
+    }
+    void TearDown() override { eng::Engine::Get().Reset(); }
+    std::string Run(const std::string& script, int& status) {
+        std::ostringstream out;
+        std::istringstream in(script);
+        app::Runner r(out);
+        status = r.Run(in);
+        return out.str();
+    }
+};
+
+TEST_F(RunnerTest, ResolvePrefersActiveAndMatchesWildcards) {
+    EXPECT_NE(app::Runner::Resolve("Canvas/Shown", true), nullptr);
+    EXPECT_NE(app::Runner::Resolve("*/Shown", true), nullptr);
+    EXPECT_EQ(app::Runner::Resolve("Canvas/Hidden", true), nullptr);
+    EXPECT_NE(app::Runner::Resolve("Canvas/Hidden", false), nullptr);
+    EXPECT_EQ(app::Runner::Resolve("Canvas/Nothing", false), nullptr);
+}
+
+TEST_F(RunnerTest, StopsAtTheFirstFailedExpectation) {
+    int status = 0;
+    std::string out = Run("expect Canvas/Shown active\nexpect Canvas/Hidden active\nframes 1\n", status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("{\"cmd\":\"expect\",\"ok\":true"), std::string::npos);
+    EXPECT_NE(out.find("{\"cmd\":\"expect\",\"ok\":false"), std::string::npos);
+    EXPECT_EQ(out.find("\"frames\""), std::string::npos);
+}
+
+TEST_F(RunnerTest, WaitStepsFixedFramesAndUnknownCommandsFail) {
+    int status = 0;
+    auto before = eng::Time::frameCount();
+    Run("# a comment\nwait 0.5\n", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(eng::Time::frameCount() - before, 30);
+    Run("fly away\n", status);
+    EXPECT_EQ(status, 1);
+    Run("tap Canvas/Nothing\n", status);
+    EXPECT_EQ(status, 1);
+}
+
+}  // namespace
