@@ -312,7 +312,7 @@ void Image::Render(Painter& p, float alpha) {
 void Image::Serialize(Fields& f) {
     Graphic::Serialize(f);
     f("sprite", sprite_);
-    f("type", type_);
+    f("imageType", type_);  // "type" names the component in layouts
     f("fillMethod", fillMethod_);
     f("fillOrigin", fillOrigin_);
     f("fillAmount", fillAmount_);

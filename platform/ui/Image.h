@@ -6,7 +6,8 @@
 // filled (a horizontal, vertical or radial part of the sprite by
 // fillAmount). preserveAspect keeps the sprite's proportions inside the rect;
 // fitContent draws only the sprite's trimmed content, fitted and centred
-// (grid icons of full-frame part sprites).
+// (grid icons of full-frame part sprites). In layouts the type is the field
+// "imageType" ("type" names the component).
 #include "platform/Resources.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"

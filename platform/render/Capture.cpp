@@ -1,0 +1,111 @@
+#include "platform/render/Capture.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PngEncoder.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiTree.h"
+
+namespace eng {
+
+Pixels Capture::Render(GameObject* subtree, int width, int height, bool alpha) {
+    Pixels out;
+    if (!subtree || width <= 0 || height <= 0 || width > 8192 || height > 8192) return out;
+    Renderer& r = Renderer::Get();
+    if (!r.initialized() && !r.Init(true, Screen::width(), Screen::height())) return out;
+    LayoutRebuilder::Update();
+    SDL_Renderer* sdl = r.sdl();
+    SDL_Texture* target =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        Log::Error(std::string("Capture target: ") + SDL_GetError());
+        return out;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl, &viewport);
+    SDL_SetRenderTarget(sdl, target);
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderClear(sdl);
+
+    // The subtree's world rect fills the target (y flipped: rows go down).
+    Rect b = UiTree::WorldBounds(subtree);
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    if (b.width > 0 && b.height > 0) {
+        float sx = float(width) / b.width, sy = float(height) / b.height;
+        Painter& p = *r.painter();
+        p.BeginFrame(Affine{sx, 0, 0, -sy, -b.x * sx, (b.y + b.height) * sy}, width, height);
+        Renderer::DrawSubtree(p, subtree);
+    }
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+    SDL_SetRenderTarget(sdl, previous);
+    SDL_RenderSetViewport(sdl, &viewport);
+    SDL_DestroyTexture(target);
+    r.Invalidate();
+
+    out.width = width;
+    out.height = height;
+    out.channels = alpha ? 4 : 3;
+    size_t n = size_t(width) * size_t(height);
+    if (alpha) {
+        // Drawn over transparent black, the colours came out premultiplied.
+        for (size_t i = 0; i < n; i++) {
+            uint8_t* px = &rgba[i * 4];
+            unsigned a = px[3];
+            if (a == 0 || a == 255) continue;
+            for (int k = 0; k < 3; k++) px[k] = uint8_t(std::min(255u, (px[k] * 255u + a / 2) / a));
+        }
+        out.data = std::move(rgba);
+    } else {
+        out.data.resize(n * 3);
+        for (size_t i = 0; i < n; i++)
+            for (size_t k = 0; k < 3; k++) out.data[i * 3 + k] = rgba[i * 4 + k];
+    }
+    return out;
+}
+
+std::vector<uint8_t> Capture::RenderToPng(GameObject* subtree, int width, int height, bool alpha) {
+    Pixels px = Render(subtree, width, height, alpha);
+    if (px.empty()) return {};
+    return EncodePng(px);
+}
+
+SpritePtr Capture::RenderToSprite(GameObject* subtree, int width, int height) {
+    Pixels px = Render(subtree, width, height, true);
+    if (px.empty()) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; y++)
+        std::copy_n(&px.data[size_t(y) * size_t(width) * 4], size_t(width) * 4,
+                    static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    return Sprite::FromSurface(s, "capture");
+}
+
+bool Capture::WritePng(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return false;
+    if (!WriteFileAtomic(path, bytes.data(), bytes.size())) {
+        Log::Error("Could not write " + path);
+        return false;
+    }
+    return true;
+}
+
+std::string Capture::WriteToCache(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
+        fileName == "..")
+        return {};
+    std::string path = Paths::CacheDir() + "/" + fileName;
+    return WritePng(path, bytes) ? path : std::string();
+}
+
+}  // namespace eng
