@@ -9,6 +9,8 @@
 #include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
+#include "services/VelaAnalytics.h"
+#include "services/VelaFirebase.h"
 
 ENG_REGISTER_COMPONENT(PanelCharacter);
 
@@ -70,6 +72,7 @@ void PanelCharacter::Awake() {
     GetIndexChar();
     DataSprite();
     DelaySetPanelUI();
+    if (VelaAnalytics* analytics = VelaFirebase::Analytics()) analytics->LogEvent("Avatar_start");
 }
 
 SpriteRule PanelCharacter::EditRule() const {
