@@ -1,0 +1,176 @@
+// Drawing the editor's avatar: a full avatar (every slot showing a sprite,
+// tinted hair, skin and background) on the 1080 x 1920 headless screen,
+// redrawn after one slot changed, redrawn unchanged, and beside it, in the same
+// run, a plain blit of the same pixels (the avatar captured once into one
+// sprite and drawn as a single image).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "editor/PanelCharacter.h"
+#include "foundation/Data.h"
+#include "foundation/SeamlessData.h"
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/render/Capture.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
+    std::vector<eng::Color> out;
+    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
+        for (const auto& c : *it)
+            if (auto color = eng::ParseColor(c)) out.push_back(*color);
+    return out;
+}
+
+// One editor canvas with a full avatar, and a baseline canvas with the same
+// pixels as one sprite; only one of them is shown at a time.
+class Scene {
+  public:
+    Scene() {
+        char tmpl[] = "/tmp/dollivo-bench-avatar-XXXXXX";
+        if (::mkdtemp(tmpl)) dir_ = tmpl;
+        eng::Paths::SetDataDir(dir_);
+        eng::PlayerPrefs::Open(dir_ + "/prefs.db");
+        eng::Renderer::Get().Init(true, 1080, 1920);
+
+        auto* s = eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
+        if (auto palettes = eng::Resources::LoadJson("Data/Palettes")) {
+            s->listColor = Palette(*palettes, "listColor");
+            s->listColorSkin = Palette(*palettes, "listColorSkin");
+            s->listColorFlatBG = Palette(*palettes, "listColorFlatBG");
+            s->listColorGradientBG = Palette(*palettes, "listColorGradientBG");
+        }
+        Data::SetCharacterSelected(0);
+        avatarRoot = eng::Layouts::Instantiate("UI/Test/AvatarCanvasTest");
+        eng::GameObject* panel = avatarRoot ? avatarRoot->FindChild("PanelCharacter") : nullptr;
+        canvas = panel ? panel->GetComponent<PanelCharacter>() : nullptr;
+        if (!canvas) return;
+        for (int slot = 1; slot <= 32; ++slot)
+            if (slot != AvatarView::kSticker) canvas->SetSpritePart(slot, 0);
+        canvas->SetColorHair(9, 36, 14);
+        canvas->ReplaceColorHair(9);
+        canvas->SetColorSkinAndBG(0, 4);
+        canvas->SetColorSkinAndBG(30, 3);
+        eng::Canvas::ForceUpdateCanvases();
+
+        // The baseline: the same 1024 x 1024 pixels, once, at the same place.
+        eng::GameObject* group = canvas->listPartCanFlip.get();
+        eng::Vec2 corners[4];
+        group->transform().GetWorldCorners(corners);
+        int w = int(corners[2].x - corners[0].x + 0.5f),
+            h = int(corners[2].y - corners[0].y + 0.5f);
+        eng::SpritePtr flat = eng::Capture::RenderToSprite(group, w, h);
+        blitRoot = eng::GameObject::Create("BlitCanvas");
+        blitRoot->AddComponent<eng::Canvas>();
+        blitRoot->AddComponent<eng::CanvasScaler>();
+        eng::GameObject* image = eng::GameObject::Create("Avatar", blitRoot);
+        image->AddComponent<eng::Image>()->SetSprite(flat);
+        eng::Canvas::ForceUpdateCanvases();
+        image->transform().SetPosition(group->transform().position());
+        image->transform().SetSizeDelta(group->transform().size());
+        blitRoot->SetActive(false);
+    }
+    ~Scene() {
+        eng::Engine::Get().Reset();
+        eng::PlayerPrefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    void ShowAvatar(bool avatar) {
+        avatarRoot->SetActive(avatar);
+        blitRoot->SetActive(!avatar);
+        eng::Renderer::Get().Render(true);
+    }
+
+    PanelCharacter* canvas = nullptr;
+    eng::GameObject* avatarRoot = nullptr;
+    eng::GameObject* blitRoot = nullptr;
+
+  private:
+    std::string dir_;
+};
+
+Scene* g_scene = nullptr;
+
+void BM_AvatarAfterSlotChange(benchmark::State& state) {
+    g_scene->ShowAvatar(true);
+    int k = 0;
+    for (auto _ : state) {
+        g_scene->canvas->SetSpritePart(16, ++k % 2);  // the outfit
+        eng::Renderer::Get().Render();
+    }
+}
+
+void BM_AvatarAfterTintChange(benchmark::State& state) {
+    g_scene->ShowAvatar(true);
+    int k = 0;
+    for (auto _ : state) {
+        g_scene->canvas->SetColorSkinAndBG(30, 1 + ++k % 2);  // the flat background
+        eng::Renderer::Get().Render();
+    }
+}
+
+void BM_AvatarUnchanged(benchmark::State& state) {
+    g_scene->ShowAvatar(true);
+    for (auto _ : state) eng::Renderer::Get().Render(true);
+}
+
+void BM_PlainBlitBaseline(benchmark::State& state) {
+    g_scene->ShowAvatar(false);
+    for (auto _ : state) eng::Renderer::Get().Render(true);
+}
+
+BENCHMARK(BM_PlainBlitBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarAfterSlotChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarAfterTintChange)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                perFrame[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> perFrame;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Log::SetQuiet(true);
+    Scene scene;
+    if (!scene.canvas) {
+        std::fprintf(stderr, "the editor canvas could not be made from the content\n");
+        return 1;
+    }
+    g_scene = &scene;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto base = reporter.perFrame.find("BM_PlainBlitBaseline");
+    if (base != reporter.perFrame.end() && base->second > 0)
+        for (const char* name :
+             {"BM_AvatarUnchanged", "BM_AvatarAfterSlotChange", "BM_AvatarAfterTintChange"})
+            if (auto it = reporter.perFrame.find(name); it != reporter.perFrame.end())
+                std::printf("ratio %s / plain blit: %.2f\n", name + 3, it->second / base->second);
+    g_scene = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}
