@@ -19,12 +19,17 @@ Engine& Engine::Get() {
 }
 
 void Engine::CallHook(Behaviour* b, const char* hook, const std::function<void()>& fn) {
+    // The hook may destroy its own object before it throws.
+    Ref<Behaviour> alive(b);
+    auto where = [&] {
+        return std::string(hook) + " of '" + (alive ? alive->gameObject()->name() : "(destroyed)") + "'";
+    };
     try {
         fn();
     } catch (const std::exception& ex) {
-        Log::Error(std::string(hook) + " of '" + b->gameObject()->name() + "': " + ex.what());
+        Log::Error(where() + ": " + ex.what());
     } catch (...) {
-        Log::Error(std::string(hook) + " of '" + b->gameObject()->name() + "': unknown exception");
+        Log::Error(where() + ": unknown exception");
     }
 }
 
@@ -229,6 +234,23 @@ bool Engine::Ready(const Routine::Wait& w, bool endOfFrame) const {
     return false;
 }
 
+static std::string RoutineWhere(const Ref<Behaviour>& owner) {
+    return std::string("routine of '") + (owner ? owner->gameObject()->name() : "(destroyed)") + "'";
+}
+
+// A wait condition that throws ends its routine, like an exception in the body.
+static bool HoldsGuarded(const std::function<bool()>& test, const Ref<Behaviour>& owner, bool& failed) {
+    try {
+        return test();
+    } catch (const std::exception& ex) {
+        Log::Error(RoutineWhere(owner) + ": " + ex.what());
+    } catch (...) {
+        Log::Error(RoutineWhere(owner) + ": unknown exception");
+    }
+    failed = true;
+    return false;
+}
+
 void Engine::Advance(RoutineRun& run) {
     run.running = true;
     for (int guard = 0; guard < 10000 && !run.dead && run.owner && !run.stack.empty(); guard++) {
@@ -240,9 +262,9 @@ void Engine::Advance(RoutineRun& run) {
                 try {
                     std::rethrow_exception(p.error);
                 } catch (const std::exception& ex) {
-                    Log::Error(std::string("routine of '") + run.ownerRaw->gameObject()->name() + "': " + ex.what());
+                    Log::Error(RoutineWhere(run.owner) + ": " + ex.what());
                 } catch (...) {
-                    Log::Error("routine: unknown exception");
+                    Log::Error(RoutineWhere(run.owner) + ": unknown exception");
                 }
                 run.dead = true;
                 break;
@@ -257,7 +279,12 @@ void Engine::Advance(RoutineRun& run) {
             continue;
         }
         // An "until" that already holds does not wait.
-        if (p.wait.kind == Routine::WaitKind::Until && p.wait.pred && p.wait.pred()) continue;
+        if (p.wait.kind == Routine::WaitKind::Until && p.wait.pred) {
+            bool failed = false;
+            bool holds = HoldsGuarded(p.wait.pred, run.owner, failed);
+            if (failed) run.dead = true;
+            if (holds) continue;
+        }
         break;
     }
     run.running = false;
@@ -277,7 +304,11 @@ void Engine::RunRoutines(bool endOfFrame) {
         for (auto& r : routines_)
             if (r->id == id) run = r.get();
         if (!run || run->dead || !run->owner || run->stack.empty()) continue;
-        if (!Ready(run->stack.back().promise().wait, endOfFrame)) continue;
+        bool failed = false;
+        bool ready = HoldsGuarded([&] { return Ready(run->stack.back().promise().wait, endOfFrame); },
+                                  run->owner, failed);
+        if (failed) run->dead = true;
+        if (!ready) continue;
         Advance(*run);
     }
     for (auto& r : routines_)
@@ -305,6 +336,11 @@ static void CollectBehaviours(GameObject* g, std::vector<Ref<Behaviour>>& out) {
 }
 
 void Engine::DestroyNow(GameObject* g) {
+    // A destroy hook may destroy the object (or an ancestor) again: once is enough.
+    for (GameObject* a = g; a; a = a->parent_)
+        if (a->destroying_) return;
+    g->destroying_ = true;
+    g->destroyPending_ = true;
     Ref<GameObject> ref(g);
     std::vector<Ref<Behaviour>> bs;
     CollectBehaviours(g, bs);
@@ -320,6 +356,7 @@ void Engine::DestroyNow(GameObject* g) {
             CancelInvoke(r.get(), {}, true);
             if (r->awoken_) {
                 Behaviour* b = r.get();
+                b->awoken_ = false;  // a nested destroy of a child must not run it again
                 CallHook(b, "OnDestroy", [b] { b->OnDestroy(); });
             }
         }

@@ -3,12 +3,12 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "platform/Dirty.h"
 #include "platform/Engine.h"
-#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -28,13 +28,39 @@ public:
     std::string source;
 };
 
-std::map<std::string, Template, std::less<>> g_cache;
+// Expanded layouts by path, with the file they came from: once the resource
+// cache lets go of the file (Resources::ClearCache), the layout is read again.
+struct Cached {
+    std::shared_ptr<const Json> raw;
+    Template t;
+};
+std::map<std::string, Cached, std::less<>> g_cache;
 std::vector<std::string>* g_problems = nullptr;
 
 void Problem(const std::string& what) {
     if (g_problems) g_problems->push_back(what);
     else Log::Error("Layout: " + what);
 }
+
+// Layout files are outside input: read members without throwing on a wrong type.
+std::string Str(const Json& j, const char* key, const char* def) {
+    if (!j.is_object()) return def;
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : def;
+}
+bool Flag(const Json& j, const char* key) {
+    if (!j.is_object()) return false;
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+// The nested layouts being expanded, outermost first, to report cycles.
+std::vector<std::string> g_expanding;
+struct Expanding {
+    explicit Expanding(std::string path) { g_expanding.push_back(std::move(path)); }
+    ~Expanding() { g_expanding.pop_back(); }
+    Expanding(const Expanding&) = delete;
+};
 
 void Substitute(Json& j, const std::string& index) {
     if (j.is_string()) {
@@ -54,14 +80,18 @@ void MergeComponents(Json& base, const Json& extra, const std::string& where) {
         return;
     }
     if (!base.contains("components")) base["components"] = Json::array();
+    if (!base["components"].is_array()) {
+        Problem(where + ": \"components\" must be a list");
+        return;
+    }
     for (auto& c : extra) {
-        if (!c.is_object() || !c.contains("type")) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
             Problem(where + ": a component without \"type\"");
             continue;
         }
         bool merged = false;
         for (auto& b : base["components"])
-            if (b.value("type", "") == c["type"]) {
+            if (Str(b, "type", "") == c["type"]) {
                 for (auto& [k, v] : c.items()) b[k] = v;
                 merged = true;
                 break;
@@ -71,9 +101,17 @@ void MergeComponents(Json& base, const Json& extra, const std::string& where) {
 }
 
 void ApplyPatch(Json& target, const Json& patch, int depth, const std::string& where) {
+    if (!patch.is_object()) {
+        Problem(where + ": an override must be an object");
+        return;
+    }
     for (auto& [k, v] : patch.items()) {
         if (k == "rect") {
             if (!target.contains("rect")) target["rect"] = Json::object();
+            if (!v.is_object() || !target["rect"].is_object()) {
+                Problem(where + ": \"rect\" must be an object");
+                continue;
+            }
             for (auto& [rk, rv] : v.items()) target["rect"][rk] = rv;
         } else if (k == "components") {
             MergeComponents(target, v, where);
@@ -97,7 +135,7 @@ Json* FindNode(Json& node, std::string_view path) {
         Json* next = nullptr;
         if (cur->contains("children"))
             for (auto& c : (*cur)["children"])
-                if (c.value("name", "") == head) {
+                if (Str(c, "name", "") == head) {
                     next = &c;
                     break;
                 }
@@ -140,22 +178,30 @@ Json ExpandChildren(const Json& list, int depth, const std::string& where) {
 
 Json ExpandNode(const Json& node, int depth, const std::string& where) {
     if (depth > kMaxDepth) {
-        Problem(where + ": layouts nest too deep (a cycle?)");
-        return Json{{"name", node.value("name", "Missing")}};
+        Problem(where + ": layouts nest too deep");
+        return Json{{"name", Str(node, "name", "Missing")}};
     }
     Json out;
     if (node.contains("layout")) {
-        std::string path = node["layout"].is_string() ? node["layout"].get<std::string>() : "";
+        std::string path = Str(node, "layout", "");
         auto raw = Resources::LoadJson(path);
-        if (!raw || !raw->is_object()) {
+        if (std::find(g_expanding.begin(), g_expanding.end(), path) != g_expanding.end()) {
+            std::string chain;
+            for (auto& p : g_expanding) chain += p + " -> ";
+            Problem(where + ": layout cycle " + chain + path);
+            out = Json{{"name", Str(node, "name", "Missing")}};
+        } else if (!raw || !raw->is_object()) {
             Problem(where + ": nested layout \"" + path + "\" not found");
-            out = Json{{"name", node.value("name", "Missing")}};
+            out = Json{{"name", Str(node, "name", "Missing")}};
         } else {
+            Expanding inside(path);
             out = ExpandNode(*raw, depth + 1, path);
         }
         out["$scope"] = true;
         ApplyPatch(out, node, depth, where);
-        if (node.contains("override")) {
+        if (node.contains("override") && !node["override"].is_object()) {
+            Problem(where + ": \"override\" must be an object of paths");
+        } else if (node.contains("override")) {
             for (auto& [p, patch] : node["override"].items()) {
                 Json* target = p.empty() || p == "." ? &out : FindNode(out, p);
                 if (!target) {
@@ -171,7 +217,22 @@ Json ExpandNode(const Json& node, int depth, const std::string& where) {
         if (node.contains("children")) out["children"] = ExpandChildren(node["children"], depth, where);
     }
     if (!out.contains("name")) out["name"] = "GameObject";
+    if (!out["name"].is_string()) {
+        Problem(where + ": \"name\" must be a text");
+        out["name"] = "GameObject";
+    }
     return out;
+}
+
+// Expands a whole layout file; a damaged one reports its fault and comes out empty.
+std::shared_ptr<const Json> ExpandLayout(const Json& raw, const std::string& path) {
+    try {
+        Expanding inside(path);
+        return std::make_shared<const Json>(ExpandNode(raw, 0, path));
+    } catch (const std::exception& e) {
+        Problem(path + ": damaged layout: " + e.what());
+        return nullptr;
+    }
 }
 
 bool IsLayoutFile(const Json& j) {
@@ -185,9 +246,12 @@ std::string Capitalized(const char* name) {
     return s;
 }
 
+bool IsVec2(const Json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+bool IsPointObject(const Json& j) {
+    return j.is_object() && j.contains("x") && j.contains("y") && j["x"].is_number() && j["y"].is_number();
+}
 Vec2 ReadVec2(const Json& j, Vec2 def) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        return {j[0].get<float>(), j[1].get<float>()};
+    if (IsVec2(j)) return {j[0].get<float>(), j[1].get<float>()};
     return def;
 }
 
@@ -212,35 +276,59 @@ struct Build {
 };
 
 void ApplyRect(RectTransform& t, const Json& r, const std::string& where) {
-    if (!r.is_object()) return;
+    if (!r.is_object()) {
+        Problem(where + ": \"rect\" must be an object");
+        return;
+    }
     for (auto& [k, v] : r.items()) {
+        bool vec = k == "anchorMin" || k == "anchorMax" || k == "anchor" || k == "pivot" || k == "pos" ||
+                   k == "size";
+        if (vec && !IsVec2(v)) {
+            Problem(where + ": rect \"" + k + "\" must be [x, y]");
+            continue;
+        }
         if (k == "anchorMin") t.SetAnchorMin(ReadVec2(v, t.anchorMin()));
         else if (k == "anchorMax") t.SetAnchorMax(ReadVec2(v, t.anchorMax()));
         else if (k == "anchor") {
             Vec2 a = ReadVec2(v, t.anchorMin());
             t.SetAnchors(a, a);
         } else if (k == "stretch") {
-            if (v.get<bool>()) t.SetAnchors({0, 0}, {1, 1}), t.SetSizeDelta({0, 0});
+            if (!v.is_boolean()) Problem(where + ": rect \"stretch\" must be true or false");
+            else if (v.get<bool>()) t.SetAnchors({0, 0}, {1, 1}), t.SetSizeDelta({0, 0});
         } else if (k == "pivot") t.SetPivot(ReadVec2(v, t.pivot()));
         else if (k == "pos") t.SetAnchoredPosition(ReadVec2(v, t.anchoredPosition()));
         else if (k == "size") t.SetSizeDelta(ReadVec2(v, t.sizeDelta()));
         else if (k == "scale") {
             if (v.is_number()) t.SetLocalScale({v.get<float>(), v.get<float>()});
-            else t.SetLocalScale(ReadVec2(v, t.localScale()));
+            else if (IsVec2(v)) t.SetLocalScale(ReadVec2(v, t.localScale()));
+            else Problem(where + ": rect \"scale\" must be a number or [x, y]");
         } else if (k == "rot") {
             if (v.is_number()) t.SetLocalRotation(v.get<float>());
+            else Problem(where + ": rect \"rot\" must be a number");
         } else Problem(where + ": unknown rect field \"" + k + "\"");
     }
 }
 
+// Keys an object node may have once nesting and repeats are expanded.
+bool KnownNodeKey(const std::string& k) {
+    return k == "name" || k == "active" || k == "rect" || k == "components" || k == "children" ||
+           k == "$scope";
+}
+
+// made receives the new object at once, so a caller can clean up after a throw.
 GameObject* BuildNode(Build& b, const Json& node, GameObject* parent, GameObject* scope, const std::string& pathFromScope,
-                      bool isRoot) {
-    GameObject* g = GameObject::Create(node.value("name", "GameObject"), parent);
+                      bool isRoot, GameObject** made = nullptr) {
+    GameObject* g = GameObject::Create(Str(node, "name", "GameObject"), parent);
+    if (made) *made = g;
     if (isRoot) g->SetActive(false);  // nothing wakes until the whole tree is bound
-    bool opensScope = isRoot || node.value("$scope", false);
+    bool opensScope = isRoot || Flag(node, "$scope");
     GameObject* myScope = opensScope ? g : scope;
     std::string myPath = opensScope ? "" : pathFromScope;
     std::string where = b.source + ":" + g->name();
+    for (auto& [k, v] : node.items())
+        if (!KnownNodeKey(k)) Problem(where + ": unknown key \"" + k + "\"");
+    if (node.contains("active") && !node["active"].is_boolean())
+        Problem(where + ": \"active\" must be true or false");
     if (!isRoot && node.contains("active") && node["active"].is_boolean()) g->SetActive(node["active"].get<bool>());
     if (node.contains("rect")) ApplyRect(g->transform(), node["rect"], where);
     auto* src = g->AddComponent<LayoutSource>();
@@ -249,9 +337,11 @@ GameObject* BuildNode(Build& b, const Json& node, GameObject* parent, GameObject
     src->scope = myScope;
     src->pathFromScope = myPath;
     src->source = b.source;
-    if (node.contains("components")) {
+    if (node.contains("components") && !node["components"].is_array()) {
+        Problem(where + ": \"components\" must be a list");
+    } else if (node.contains("components")) {
         for (auto& c : node["components"]) {
-            std::string type = c.value("type", "");
+            std::string type = Str(c, "type", "");
             Component* comp = ComponentRegistry::Add(type, g);
             if (!comp) {
                 Problem(where + ": unknown component \"" + type + "\"");
@@ -262,8 +352,8 @@ GameObject* BuildNode(Build& b, const Json& node, GameObject* parent, GameObject
     }
     if (node.contains("children"))
         for (auto& c : node["children"]) {
-            std::string childName = c.value("name", "GameObject");
-            std::string childPath = c.value("$scope", false) ? "" : (myPath.empty() ? childName : myPath + "/" + childName);
+            std::string childName = Str(c, "name", "GameObject");
+            std::string childPath = Flag(c, "$scope") ? "" : (myPath.empty() ? childName : myPath + "/" + childName);
             BuildNode(b, c, g, myScope, childPath, false);
         }
     return g;
@@ -273,7 +363,7 @@ class Reader : public Fields {
 public:
     Reader(Build& b, Component* c, const Json& node, GameObject* scope) : b_(b), node_(node), scope_(scope) {
         owner_ = c->gameObject();
-        where_ = b.source + ":" + owner_->Path() + " " + node.value("type", "");
+        where_ = b.source + ":" + owner_->Path() + " " + Str(node, "type", "");
     }
     void Finish() {
         for (auto& [k, v] : node_.items())
@@ -283,20 +373,23 @@ public:
 protected:
     const Json* Get(const char* name) override {
         used_.insert(name);
+        // "type" names the component in the layout; it is never a field's value.
+        if (std::string_view(name) == "type") return nullptr;
         auto it = node_.find(name);
         if (it == node_.end()) return nullptr;
         // {"$asset": "Data/Palettes", "member": "listColor"} takes the value from a data asset.
         if (it->is_object() && it->contains("$asset")) {
-            auto asset = Resources::LoadJson((*it)["$asset"].get<std::string>());
+            std::string path = Str(*it, "$asset", "");
+            auto asset = path.empty() ? nullptr : Resources::LoadJson(path);
             if (!asset) {
-                Problem(where_ + ": data asset for \"" + name + "\" not found");
+                Problem("data asset \"" + path + "\" for \"" + name + "\" not found");
                 return nullptr;
             }
             assets_.push_back(asset);
             if (it->contains("member")) {
-                std::string m = (*it)["member"].get<std::string>();
-                if (!asset->contains(m)) {
-                    Problem(where_ + ": asset has no member \"" + m + "\"");
+                std::string m = Str(*it, "member", "");
+                if (!asset->is_object() || !asset->contains(m)) {
+                    Problem("asset \"" + path + "\" has no member \"" + m + "\"");
                     return nullptr;
                 }
                 return &(*asset)[m];
@@ -308,16 +401,17 @@ protected:
     void Problem(const std::string& what) override { ::eng::Problem(where_ + ": " + what); }
 
     GameObject* Resolve(const std::string& path) {
-        if (b_.cloneRoot && b_.originalScope) {
-            // Paths are written from the original scope.
+        // In a clone of an object below its scope, the clone's own components
+        // have paths written from the original's scope: what lies in the cloned
+        // part resolves in the clone, the rest to the original's objects.
+        // Scopes opened inside the clone (nested layouts) resolve as usual.
+        if (b_.cloneRoot && b_.originalScope && scope_ == b_.cloneRoot && !b_.clonePrefix.empty()) {
             const std::string& pre = b_.clonePrefix;
             if (path == pre) return b_.cloneRoot;
-            if (!pre.empty() && path.size() > pre.size() && path.compare(0, pre.size(), pre) == 0 && path[pre.size()] == '/')
+            if (path.size() > pre.size() && path.compare(0, pre.size(), pre) == 0 && path[pre.size()] == '/')
                 return b_.cloneRoot->FindChild(path.substr(pre.size() + 1));
-            if (scope_ != b_.cloneRoot && !scope_->IsChildOf(b_.cloneRoot)) {
-                if (path.empty() || path == ".") return b_.originalScope;
-                return b_.originalScope->FindChild(path);
-            }
+            if (path.empty() || path == ".") return b_.originalScope;
+            return b_.originalScope->FindChild(path);
         }
         if (path.empty() || path == ".") return scope_;
         return scope_->FindChild(path);
@@ -368,15 +462,21 @@ protected:
                 paths.push_back(p.get<std::string>());
             }
         } else if (v->is_object() && v->contains("pattern") && v->contains("count")) {
+            const Json& from_ = v->contains("from") ? (*v)["from"] : Json(0);
+            if (!(*v)["pattern"].is_string() || !(*v)["count"].is_number_integer() || !from_.is_number_integer() ||
+                (*v)["count"].get<int>() < 0 || (*v)["count"].get<int>() > 10000) {
+                Problem(std::string("\"") + name + "\" needs a text \"pattern\" and whole numbers \"count\" and \"from\"");
+                return;
+            }
             std::string pattern = (*v)["pattern"].get<std::string>();
             int n = (*v)["count"].get<int>();
-            int from = v->value("from", 0);
+            int from = from_.get<int>();
             for (int i = 0; i < n; i++) {
                 std::string p = pattern;
                 for (size_t k; (k = p.find("{i}")) != std::string::npos;) p.replace(k, 3, std::to_string(from + i));
                 paths.push_back(p);
             }
-        } else if (v->is_object() && v->contains("children")) {
+        } else if (v->is_object() && v->contains("children") && (*v)["children"].is_string()) {
             childrenMode = true;
             childrenOf = (*v)["children"].get<std::string>();
         } else {
@@ -419,19 +519,50 @@ public:
     friend void BindTemplate(Reader& r, const Json& v, Template& t);
 };
 
-GameObject* Finish(Build& b, GameObject* root, const Json& rootNode, std::optional<Vec2> worldPos) {
+// Runs fn; what it throws becomes a problem of the layout (so the validator sees it).
+void Reported(const std::string& where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Problem(where + ": " + e.what());
+    } catch (...) {
+        Problem(where + ": unknown exception");
+    }
+}
+
+// Binds every field and reference of a built tree; no hook has run yet.
+void Bind(Build& b) {
     for (auto& p : b.comps) {
         Reader r(b, p.comp, *p.node, p.scope);
-        Guard("layout fields", [&] { p.comp->Serialize(r); });
+        Reported(r.where_, [&] { p.comp->Serialize(r); });
         r.Finish();
     }
     // References resolve once the whole tree exists (the readers were copied into the closures).
-    for (auto& fn : b.refs) Guard("layout reference", fn);
+    for (auto& fn : b.refs) Reported(b.source + ": reference", fn);
+}
+
+bool ActiveFlag(const Json& node) {
+    return !node.contains("active") || !node["active"].is_boolean() || node["active"].get<bool>();
+}
+
+GameObject* Finish(Build& b, GameObject* root, bool active, std::optional<Vec2> worldPos) {
+    Bind(b);
     if (worldPos) root->transform().SetPosition(*worldPos);
-    bool active = !rootNode.contains("active") || !rootNode["active"].is_boolean() || rootNode["active"].get<bool>();
     root->SetActive(active);
     MarkDirty();
     return root;
+}
+
+// Builds the tree of a node (inactive); a damaged node leaves nothing behind.
+GameObject* BuildTree(Build& b, const Json& node, GameObject* parent) {
+    GameObject* root = nullptr;
+    try {
+        return BuildNode(b, node, parent, nullptr, "", true, &root);
+    } catch (const std::exception& e) {
+        Problem(b.source + ": damaged layout: " + e.what());
+    }
+    if (root) Engine::Get().DestroyNow(root);
+    return nullptr;
 }
 
 GameObject* InstantiateNode(std::shared_ptr<const Json> treeRoot, const Json& node, const std::string& source,
@@ -439,8 +570,8 @@ GameObject* InstantiateNode(std::shared_ptr<const Json> treeRoot, const Json& no
     Build b;
     b.root = std::move(treeRoot);
     b.source = source;
-    GameObject* root = BuildNode(b, node, parent, nullptr, "", true);
-    return Finish(b, root, node, worldPos);
+    GameObject* root = BuildTree(b, node, parent);
+    return root ? Finish(b, root, ActiveFlag(node), worldPos) : nullptr;
 }
 
 }  // namespace
@@ -494,8 +625,8 @@ void Fields::operator()(const char* name, std::string& v) {
 void Fields::operator()(const char* name, Vec2& v) {
     const Json* j = Get(name);
     if (!j) return;
-    if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number()) v = ReadVec2(*j, v);
-    else if (j->is_object() && j->contains("x") && j->contains("y")) v = {(*j)["x"].get<float>(), (*j)["y"].get<float>()};
+    if (IsVec2(*j)) v = ReadVec2(*j, v);
+    else if (IsPointObject(*j)) v = {(*j)["x"].get<float>(), (*j)["y"].get<float>()};
     else FIELD_TYPE_ERROR("a point [x, y]");
 }
 void Fields::operator()(const char* name, Color& v) {
@@ -607,7 +738,7 @@ void Fields::operator()(const char* name, std::vector<Color>& v) {
 void Fields::operator()(const char* name, std::vector<Vec2>& v) {
     ReadList(*this, Get(name), v, [](const Json& x, Vec2& o) {
         if (x.is_array() && x.size() == 2 && x[0].is_number() && x[1].is_number()) { o = ReadVec2(x, o); return true; }
-        if (x.is_object() && x.contains("x") && x.contains("y")) { o = {x["x"].get<float>(), x["y"].get<float>()}; return true; }
+        if (IsPointObject(x)) { o = {x["x"].get<float>(), x["y"].get<float>()}; return true; }
         return false; }, name, "points", [this](const std::string& s) { Problem(s); });
 }
 void Fields::operator()(const char* name, std::vector<SpritePtr>& v) {
@@ -624,16 +755,15 @@ void Fields::operator()(const char* name, std::vector<SpritePtr>& v) {
 // ---- Layouts ----
 
 Template Layouts::Load(std::string_view path) {
-    if (auto it = g_cache.find(path); it != g_cache.end()) return it->second;
-    Template t;
     auto raw = Resources::LoadJson(path);
+    if (auto it = g_cache.find(path); it != g_cache.end() && it->second.raw == raw) return it->second.t;
+    Template t;
     if (raw && IsLayoutFile(*raw)) {
-        auto expanded = std::make_shared<const Json>(ExpandNode(*raw, 0, std::string(path)));
-        t = Template(expanded, std::string(path));
+        if (auto expanded = ExpandLayout(*raw, std::string(path))) t = Template(expanded, std::string(path));
     } else if (raw) {
         Problem(std::string(path) + ": not a layout");
     }
-    if (!g_problems) g_cache.emplace(std::string(path), t);
+    if (!g_problems) g_cache[std::string(path)] = {raw, t};
     return t;
 }
 
@@ -664,14 +794,25 @@ static GameObject* CloneImpl(GameObject* original, GameObject* parent, std::opti
     Build b;
     b.root = src->root;
     b.source = src->source;
-    GameObject* root = BuildNode(b, *src->node, parent, nullptr, "", true);
+    GameObject* root = BuildTree(b, *src->node, parent);
+    if (!root) return nullptr;
     b.cloneRoot = root;
     b.originalScope = src->scope.get();
     b.clonePrefix = src->pathFromScope;
     root->SetName(original->name());
-    Json rootNode = *src->node;
-    rootNode["active"] = original->activeSelf();
-    return Finish(b, root, rootNode, pos);
+    // The clone stands where the original stands in its scope, so a clone of
+    // the clone resolves its references the same way.
+    if (b.originalScope && !b.clonePrefix.empty()) {
+        std::function<void(GameObject*, const std::string&)> adopt = [&](GameObject* g, const std::string& rel) {
+            auto* s = g->GetComponent<LayoutSource>();
+            if (!s || s->scope.get() != root) return;  // a nested layout's own scope
+            s->scope = b.originalScope;
+            s->pathFromScope = rel.empty() ? b.clonePrefix : b.clonePrefix + "/" + rel;
+            for (auto& c : g->children()) adopt(c.get(), rel.empty() ? c->name() : rel + "/" + c->name());
+        };
+        adopt(root, "");
+    }
+    return Finish(b, root, original->activeSelf(), pos);
 }
 GameObject* Layouts::Clone(GameObject* original, GameObject* parent) { return CloneImpl(original, parent, std::nullopt); }
 GameObject* Layouts::Clone(GameObject* original, GameObject* parent, Vec2 pos) { return CloneImpl(original, parent, pos); }
@@ -681,23 +822,20 @@ std::vector<std::string> Layouts::Validate(std::string_view path) {
     g_problems = &problems;
     auto raw = Resources::LoadJson(path);
     if (raw && IsLayoutFile(*raw)) {
-        auto expanded = std::make_shared<const Json>(ExpandNode(*raw, 0, std::string(path)));
-        Build b;
-        b.root = expanded;
-        b.source = std::string(path);
-        // Built inactive and never woken: no game code runs.
-        GameObject* holder = GameObject::Create("__validate");
-        holder->SetActive(false);
-        BuildNode(b, *expanded, holder, nullptr, "", true);
-        for (auto& p : b.comps) {
-            Reader r(b, p.comp, *p.node, p.scope);
-            Guard("layout fields", [&] { p.comp->Serialize(r); });
-            r.Finish();
+        if (auto expanded = ExpandLayout(*raw, std::string(path))) {
+            Build b;
+            b.root = expanded;
+            b.source = std::string(path);
+            // Built inactive and never woken: no game code runs.
+            GameObject* holder = GameObject::Create("__validate");
+            holder->SetActive(false);
+            if (BuildTree(b, *expanded, holder)) Bind(b);
+            Engine::Get().DestroyNow(holder);
         }
-        for (auto& fn : b.refs) Guard("layout reference", fn);
-        Engine::Get().DestroyNow(holder);
-    } else {
+    } else if (raw) {
         problems.push_back(std::string(path) + ": not a layout");
+    } else {
+        problems.push_back(std::string(path) + ": no such layout, or not valid JSON");
     }
     g_problems = nullptr;
     return problems;
@@ -725,10 +863,15 @@ std::vector<std::string> Layouts::ValidateAll() {
     for (auto& dir : Paths::ContentDirs()) {
         std::vector<std::string> files;
         Walk(dir, "", files);
+        std::sort(files.begin(), files.end());
         for (auto& f : files) {
             if (!seen.insert(f).second) continue;
             auto raw = Resources::LoadJson(f);
-            if (!raw || !IsLayoutFile(*raw)) continue;
+            if (!raw) {
+                problems.push_back(f + ": not valid JSON");
+                continue;
+            }
+            if (!IsLayoutFile(*raw)) continue;
             for (auto& p : Validate(f)) problems.push_back(p);
         }
     }

@@ -7,7 +7,9 @@ namespace eng {
 namespace {
 struct Clocks {
     double time = 0, unscaled = 0, realSim = 0;
-    float dt = 0, udt = 0, scale = 1, fixedTime = 0;
+    // fixedTime is double: in float, 0.02 s steps stop adding up after a few days.
+    double fixedTime = 0;
+    float dt = 0, udt = 0, scale = 1;
     int64_t frames = 0;
     int fps = -1, vsync = 1;
     bool simulated = true;
@@ -31,8 +33,8 @@ double Time::realtimeSinceStartup() {
 int64_t Time::frameCount() { return C().frames; }
 float Time::timeScale() { return C().scale; }
 void Time::SetTimeScale(float s) { C().scale = std::max(0.0f, s); }
-float Time::fixedTime() { return C().fixedTime; }
-void Time::SetFixedTime(float t) { C().fixedTime = t; }
+double Time::fixedTime() { return C().fixedTime; }
+void Time::SetFixedTime(double t) { C().fixedTime = t; }
 int Time::targetFrameRate() { return C().fps; }
 void Time::SetTargetFrameRate(int fps) { C().fps = fps; }
 int Time::vSyncCount() { return C().vsync; }

@@ -20,7 +20,7 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static constexpr float fixedDeltaTime() { return 0.02f; }
-    static float fixedTime();
+    static double fixedTime();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static int vSyncCount();
@@ -33,7 +33,7 @@ public:
     static bool RealClockSimulated();
     // Moves the simulated real clock without a frame (e.g. a stand-in's time-out test).
     static void AdvanceReal(double seconds);
-    static void SetFixedTime(float t);
+    static void SetFixedTime(double t);
     static void Reset();
 };
 

@@ -129,6 +129,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 || dt.hour < 0 || dt.hour > 23 ||
         dt.minute < 0 || dt.minute > 59 || dt.second < 0 || dt.second > 59 || dt.year < 1)
         return std::nullopt;
+    // No 30 February: the day must exist in that month.
+    if (DateTime::FromTotalSeconds(dt.TotalSeconds()).day != dt.day) return std::nullopt;
     return dt;
 }
 
