@@ -36,6 +36,8 @@ struct State {
     std::string folder;
     Stored stored;
     std::map<std::string, std::string> defaults;
+    std::vector<std::pair<std::string, std::string>> defaultsInOrder;
+    double serverThrottleUntil = 0;
     ConfigSettings settings;
     int inFlight = 0;
     std::vector<RemoteFetchRecord> records;
@@ -177,7 +179,11 @@ ConfigDefault::ConfigDefault(double value) {
 void FirebaseRemoteConfig::SetDefaultsAsync(
     const std::vector<std::pair<std::string, ConfigDefault>>& defaults, Done done) {
     g.defaults.clear();
-    for (const auto& [key, value] : defaults) g.defaults[key] = value.Text();
+    g.defaultsInOrder.clear();
+    for (const auto& [key, value] : defaults) {
+        g.defaults[key] = value.Text();
+        g.defaultsInOrder.emplace_back(key, value.Text());
+    }
     sd::PostLater([done = std::move(done)] {
         if (done) done(TaskStatus::Completed);
     });
@@ -208,6 +214,11 @@ void FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds, Done done) 
     if (st.fetchedSerial > 0 && st.lastSuccess >= 0 && cacheExpirationSeconds > 0 &&
         now - st.lastSuccess < cacheExpirationSeconds) {
         later(LastFetchStatus::Success, FetchFailureReason::Invalid);
+        return;
+    }
+    if (g.serverThrottleUntil > now) {
+        st.throttledEnd = g.serverThrottleUntil;
+        later(LastFetchStatus::Failure, FetchFailureReason::Throttled);
         return;
     }
     const double interval = double(g.settings.minimumFetchIntervalInMilliseconds) / 1000.0;
@@ -307,6 +318,14 @@ void FirebaseRemoteConfig::SetServerUrl(const std::string& url) {
     DeviceSettings d = DeviceProfile::Settings();
     d.remoteConfigUrl = url;
     DeviceProfile::SetSettings(d);
+}
+
+void FirebaseRemoteConfig::SetServerThrottle(double untilUnixSeconds) {
+    g.serverThrottleUntil = untilUnixSeconds;
+}
+
+const std::vector<std::pair<std::string, std::string>>& FirebaseRemoteConfig::RegisteredDefaults() {
+    return g.defaultsInOrder;
 }
 
 void FirebaseRemoteConfig::SetActivationDelay(double realSeconds) {

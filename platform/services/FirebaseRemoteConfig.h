@@ -107,6 +107,11 @@ class FirebaseRemoteConfig {
 
     // --- control for tests and the scenario runner ---
     static void SetServerUrl(const std::string& url);
+    // The server throttles every fetch until this Unix time (its own quota,
+    // whatever the client's minimum interval); 0 ends it.
+    static void SetServerThrottle(double untilUnixSeconds);
+    // The defaults of the last SetDefaultsAsync, in the order given.
+    static const std::vector<std::pair<std::string, std::string>>& RegisteredDefaults();
     static void SetActivationDelay(double realSeconds);
     static const std::vector<RemoteFetchRecord>& Fetches();
     // Forgets the in-memory state (defaults, settings, records); the stored
