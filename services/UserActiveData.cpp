@@ -64,8 +64,7 @@ bool UserActiveData::ParseDateTime(std::string_view s, eng::DateTime& local, int
         !Digits(s, 11, 2, dt.hour) || !Digits(s, 14, 2, dt.minute) || !Digits(s, 17, 2, dt.second))
         return false;
     if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1 ||
-        dt.day > DaysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59 ||
-        dt.second > 59)
+        dt.day > DaysInMonth(dt.year, dt.month) || dt.hour > 23 || dt.minute > 59 || dt.second > 59)
         return false;
     size_t pos = 19;
     if (pos < s.size() && s[pos] == '.') {

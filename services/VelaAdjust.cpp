@@ -23,7 +23,8 @@ std::optional<std::string> VelaAdjust::GetToken(const std::string& eventName) co
 void VelaAdjust::LogEvent(const std::string& eventName, const std::string& paramName,
                           const ParamValue& paramValue) {
     ObjectParams one;
-    if (!std::holds_alternative<std::monostate>(paramValue)) one.emplace_back(paramName, paramValue);
+    if (!std::holds_alternative<std::monostate>(paramValue))
+        one.emplace_back(paramName, paramValue);
     Track(eventName, one);
 }
 

@@ -38,9 +38,12 @@ std::string Word(AdsTrackingEvent a) {
 std::vector<eng::AnalyticsParameter> ForFirebase(const ObjectParams& params) {
     std::vector<eng::AnalyticsParameter> out;
     for (const auto& [name, value] : params) {
-        if (const auto* s = std::get_if<std::string>(&value)) out.emplace_back(name, *s);
-        else if (const auto* i = std::get_if<int64_t>(&value)) out.emplace_back(name, *i);
-        else if (const auto* d = std::get_if<double>(&value)) out.emplace_back(name, *d);
+        if (const auto* s = std::get_if<std::string>(&value))
+            out.emplace_back(name, *s);
+        else if (const auto* i = std::get_if<int64_t>(&value))
+            out.emplace_back(name, *i);
+        else if (const auto* d = std::get_if<double>(&value))
+            out.emplace_back(name, *d);
     }
     return out;
 }
@@ -129,7 +132,8 @@ void VelaAnalytics::LogEvent(const std::string& eventName, const TextParams& dic
     }
 }
 
-void VelaAnalytics::LogObjectParamEvent(const std::string& eventName, const ObjectParams& paramObj) {
+void VelaAnalytics::LogObjectParamEvent(const std::string& eventName,
+                                        const ObjectParams& paramObj) {
     HandToAdjust(eventName, paramObj);
     if (EnableDebug) VelaDebugLog::LogDebug(eventName, eventName);
 }
@@ -218,7 +222,8 @@ void VelaAnalytics::SettingVibrate(int value) {
 
 void VelaAnalytics::RateShow(const std::string& position) {
     if (!EnableAnalytics) return;
-    LogEvent(Name(EventNameTracking::rate_show), Param(ParamEventTracking::rate_position), position);
+    LogEvent(Name(EventNameTracking::rate_show), Param(ParamEventTracking::rate_position),
+             position);
 }
 
 void VelaAnalytics::RateNotNow() {
@@ -300,14 +305,14 @@ void VelaAnalytics::GeneralUserActive() {
 
 void VelaAnalytics::CrossFrameShow(const std::string& position) {
     if (!EnableAnalytics) return;
-    LogEvent(Name(EventNameTracking::cross_frame_show), Param(ParamEventTracking::cross_frame_position),
-             position);
+    LogEvent(Name(EventNameTracking::cross_frame_show),
+             Param(ParamEventTracking::cross_frame_position), position);
 }
 
 void VelaAnalytics::CrossListShow(const std::string& position) {
     if (!EnableAnalytics) return;
-    LogEvent(Name(EventNameTracking::cross_list_show), Param(ParamEventTracking::cross_list_position),
-             position);
+    LogEvent(Name(EventNameTracking::cross_list_show),
+             Param(ParamEventTracking::cross_list_position), position);
 }
 
 void VelaAnalytics::CrossFrameClick(const std::string& position, const std::string& packageName) {
@@ -380,15 +385,15 @@ void VelaAnalytics::LogAdImpression(const std::string& network, const std::strin
     eng::FirebaseAnalytics::LogEvent(eventName, params);
     eng::FirebaseAnalytics::LogEvent(Param(ParamEventTracking::ad_impression), params);
     if (EnableDebug) {
-        const std::string text =
-            Param(ParamEventTracking::ad_platform) + ": " + platform + "; " +
-            Param(ParamEventTracking::ad_source) + ": " + mediation + "; " +
-            Param(ParamEventTracking::ad_unit_name) + ": " + adUnit + "; " +
-            Param(ParamEventTracking::ad_format) + ": " + adType + "; " +
-            Param(ParamEventTracking::value) + ": " + VelaToolKit::ValueText::Double(value) + "; " +
-            Param(ParamEventTracking::microvalue) + ": " +
-            VelaToolKit::ValueText::Double(value * 1000000) + "; " +
-            Param(ParamEventTracking::currency) + ": " + currencyCode;
+        const std::string text = Param(ParamEventTracking::ad_platform) + ": " + platform + "; " +
+                                 Param(ParamEventTracking::ad_source) + ": " + mediation + "; " +
+                                 Param(ParamEventTracking::ad_unit_name) + ": " + adUnit + "; " +
+                                 Param(ParamEventTracking::ad_format) + ": " + adType + "; " +
+                                 Param(ParamEventTracking::value) + ": " +
+                                 VelaToolKit::ValueText::Double(value) + "; " +
+                                 Param(ParamEventTracking::microvalue) + ": " +
+                                 VelaToolKit::ValueText::Double(value * 1000000) + "; " +
+                                 Param(ParamEventTracking::currency) + ": " + currencyCode;
         VelaDebugLog::LogDebug(eventName, text);
         VelaDebugLog::LogDebug(Param(ParamEventTracking::ad_impression), text);
     }

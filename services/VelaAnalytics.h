@@ -30,12 +30,14 @@ class VelaAnalytics : public eng::Behaviour {
     void LogEvent(const std::string& eventName, const std::string& paramName, double paramValue);
     void LogEvent(const std::string& eventName, const VelaToolKit::TextParams& dicParams);
     // Adjust only, and sent even while analytics is off.
-    void LogObjectParamEvent(const std::string& eventName, const VelaToolKit::ObjectParams& paramObj);
+    void LogObjectParamEvent(const std::string& eventName,
+                             const VelaToolKit::ObjectParams& paramObj);
     void LogAdjustEvent(const std::string& eventName, const std::string& paramName,
                         const VelaToolKit::ParamValue& paramValue);
     void LogAdjustEvent(const std::string& eventName, const VelaToolKit::ObjectParams& parameters);
     // AppsFlyer is not part of this build; these do nothing.
-    void LogAppsFlyerEvent(const std::string&, const std::string&, const VelaToolKit::ParamValue&) {}
+    void LogAppsFlyerEvent(const std::string&, const std::string&, const VelaToolKit::ParamValue&) {
+    }
     void LogAppsFlyerEvent(const std::string&, const VelaToolKit::ObjectParams&) {}
 
     // Named events.

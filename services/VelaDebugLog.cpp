@@ -30,8 +30,8 @@ void VelaDebugLog::LogDebug(std::string_view logname, std::string_view msg) {
 }
 
 void VelaDebugLog::LogDebug(std::string_view logname, std::string_view msg, std::string_view desc) {
-    Write("[<color=orange>" + std::string(logname) + "</color>] <color=yellow>" +
-          std::string(msg) + " : " + std::string(desc) + "</color>");
+    Write("[<color=orange>" + std::string(logname) + "</color>] <color=yellow>" + std::string(msg) +
+          " : " + std::string(desc) + "</color>");
 }
 
 }  // namespace VelaToolKit

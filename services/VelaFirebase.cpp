@@ -141,11 +141,13 @@ eng::Routine VelaFirebase::CheckDependency() {
 
     if (IsFirebaseInitialized) {
         if (enableFCM) {
-            if (enableDebug) VelaDebugLog::LogDebugGameProces("Firebase Messaging", "Initialize done");
+            if (enableDebug)
+                VelaDebugLog::LogDebugGameProces("Firebase Messaging", "Initialize done");
             HookMessaging();
         }
         if (enableAnalytics) {
-            if (enableDebug) VelaDebugLog::LogDebugGameProces("Firebase Analytics", "Initializedone");
+            if (enableDebug)
+                VelaDebugLog::LogDebugGameProces("Firebase Analytics", "Initializedone");
             analytics->LoadingStart();
         }
     } else {

@@ -271,9 +271,9 @@ void VelaRemoteConfig::FetchComplete(eng::TaskStatus status) {
                 // done step has already run and does nothing.
                 self->ReadAllAndFinish();
                 if (self->EnableDebug)
-                    VelaDebugLog::LogDebug(
-                        "Remote data loaded and ready (last fetch time " +
-                        eng::FirebaseRemoteConfig::Info().fetchTime.ToString() + ").");
+                    VelaDebugLog::LogDebug("Remote data loaded and ready (last fetch time " +
+                                           eng::FirebaseRemoteConfig::Info().fetchTime.ToString() +
+                                           ").");
             });
             break;
         }
@@ -487,7 +487,8 @@ void VelaRemoteConfig::ConfigUpdateListenerEventHandler(const std::vector<std::s
         if (!self || !self->IsFetchDone) return;
         self->InitMobileAdsConfig(true);
         self->InitCustomConfig();
-        if (self->EnableDebug) VelaDebugLog::LogDebugGameProces("Remote Config", "Get Data Real Time");
+        if (self->EnableDebug)
+            VelaDebugLog::LogDebugGameProces("Remote Config", "Get Data Real Time");
     });
 }
 

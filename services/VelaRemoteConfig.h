@@ -96,9 +96,9 @@ class VelaRemoteConfig : public eng::Behaviour {
 
     static inline eng::Ref<VelaRemoteConfig> instance;
 
-    static constexpr double kProbeTimeout = 5;          // seconds
-    static constexpr uint64_t kFetchTimeoutMs = 2000;   // milliseconds
-    static constexpr float kActivationTimeout = 1;      // real seconds
+    static constexpr double kProbeTimeout = 5;         // seconds
+    static constexpr uint64_t kFetchTimeoutMs = 2000;  // milliseconds
+    static constexpr float kActivationTimeout = 1;     // real seconds
 
   private:
     eng::Routine CheckInternetConnection();

@@ -124,10 +124,10 @@ std::string TrackingTest::DefaultSettings() {
 }
 
 void TrackingTest::Boot(const std::string& firebaseSettings, const std::string& commonSettings) {
-    WriteAsset("CommonSettingsData", commonSettings.empty()
-                                         ? std::string(R"({"DomainsCheckInternet": [")") +
-                                               kProbe + R"("]})"
-                                         : commonSettings);
+    WriteAsset("CommonSettingsData",
+               commonSettings.empty()
+                   ? std::string(R"({"DomainsCheckInternet": [")") + kProbe + R"("]})"
+                   : commonSettings);
     WriteAsset("FirebaseSettingsData", firebaseSettings);
     VelaFirebase* fb = VelaFirebase::Instance();
     fb->OnFirebaseInitializedEvent.Add([this](bool ok) {

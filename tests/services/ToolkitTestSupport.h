@@ -98,9 +98,9 @@ class TrackingTest : public ToolkitTest {
         int64_t frame;
         bool value;
     };
-    std::vector<Fired> initialized_;     // OnFirebaseInitializedEvent
-    std::vector<int64_t> fetchDone_;     // OnRemoteFetchDoneEvent
-    int64_t bootFrame_ = -1;             // frame of the Initialize call
+    std::vector<Fired> initialized_;  // OnFirebaseInitializedEvent
+    std::vector<int64_t> fetchDone_;  // OnRemoteFetchDoneEvent
+    int64_t bootFrame_ = -1;          // frame of the Initialize call
     bool insideInitialize_ = false;
     std::vector<std::string> firedInside_;  // events fired inside Initialize
 };

@@ -99,17 +99,24 @@ TEST_F(VelaAnalyticsTest, BasicFormsReachBothSinksWithTypedParameters) {
     };
     const std::vector<Case> cases{
         {[&] { a->LogEvent("ev"); }, "", {}, White("ev")},
-        {[&] { a->LogEvent("ev", "p", std::string("text")); }, "p=s:text", {{"p", "text"}},
+        {[&] { a->LogEvent("ev", "p", std::string("text")); },
+         "p=s:text",
+         {{"p", "text"}},
          Yellow("ev", "p : text")},
-        {[&] { a->LogEvent("ev", "p", "literal"); }, "p=s:literal", {{"p", "literal"}},
+        {[&] { a->LogEvent("ev", "p", "literal"); },
+         "p=s:literal",
+         {{"p", "literal"}},
          Yellow("ev", "p : literal")},
         {[&] { a->LogEvent("ev", "p", 42); }, "p=i:42", {{"p", "42"}}, Yellow("ev", "p : 42")},
-        {[&] { a->LogEvent("ev", "p", int64_t(9000000000)); }, "p=i:9000000000",
-         {{"p", "9000000000"}}, Yellow("ev", "p : 9000000000")},
-        {[&] { a->LogEvent("ev", "p", 0.1); }, "p=d:0.100000", {{"p", "0.1"}},
+        {[&] { a->LogEvent("ev", "p", int64_t(9000000000)); },
+         "p=i:9000000000",
+         {{"p", "9000000000"}},
+         Yellow("ev", "p : 9000000000")},
+        {[&] { a->LogEvent("ev", "p", 0.1); },
+         "p=d:0.100000",
+         {{"p", "0.1"}},
          Yellow("ev", "p : 0.1")},
-        {[&] { a->LogEvent("ev", "p", 2.0); }, "p=d:2.000000", {{"p", "2"}},
-         Yellow("ev", "p : 2")},
+        {[&] { a->LogEvent("ev", "p", 2.0); }, "p=d:2.000000", {{"p", "2"}}, Yellow("ev", "p : 2")},
     };
     for (const Case& c : cases) {
         Clear();
@@ -117,7 +124,7 @@ TEST_F(VelaAnalyticsTest, BasicFormsReachBothSinksWithTypedParameters) {
         const auto& fe = OnlyFirebase();
         EXPECT_EQ(fe.name, "ev");
         EXPECT_EQ(ShowAll(fe), c.firebase.empty() ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{c.firebase});
+                                                  : std::vector<std::string>{c.firebase});
         const auto& ae = OnlyAdjust();
         EXPECT_EQ(ae.token, "tok_ev");
         EXPECT_EQ(ae.partnerParameters, c.partner) << c.line;
@@ -207,12 +214,11 @@ TEST_F(VelaAnalyticsTest, StructuredEventsStartWithDayAndSession) {
     EXPECT_EQ(ShowAll(OnlyFirebase()),
               (std::vector<std::string>{"day=i:4", "session=i:12", "value=i:150",
                                         "virtual_currency_name=s:coin", "item_name=s:hat"}));
-    EXPECT_EQ(OnlyAdjust().partnerParameters,
-              (Pairs{{"day", "4"},
-                     {"session", "12"},
-                     {"value", "150"},
-                     {"virtual_currency_name", "coin"},
-                     {"item_name", "hat"}}));
+    EXPECT_EQ(OnlyAdjust().partnerParameters, (Pairs{{"day", "4"},
+                                                     {"session", "12"},
+                                                     {"value", "150"},
+                                                     {"virtual_currency_name", "coin"},
+                                                     {"item_name", "hat"}}));
     EXPECT_EQ(Lines().back(), Yellow("spend_virtual_currency", "spend_virtual_currency"));
     Clear();
     a->EarnVirtualCurrency(3, "heart", "battle");
@@ -250,9 +256,9 @@ TEST_F(VelaAnalyticsTest, MilestoneFiltersPassOnlyTheirNumbers) {
         Clear();
         user.UserActiveSession = session;
         a->CampaignSession();
-        EXPECT_EQ(FirebaseNames(),
-                  sentSession ? std::vector<std::string>{"campaign_session_" + std::to_string(session)}
-                              : std::vector<std::string>{})
+        EXPECT_EQ(FirebaseNames(), sentSession ? std::vector<std::string>{"campaign_session_" +
+                                                                          std::to_string(session)}
+                                               : std::vector<std::string>{})
             << session;
     }
 }
@@ -299,22 +305,21 @@ TEST_F(VelaAnalyticsTest, AdEventCarriesNineParametersInOrderAndTheFirstMarkerOn
     d.InternetStatus = "ignored";
     a->ADSEvent(AdsTrackingEvent::ad_inter, d);
     EXPECT_EQ(OnlyFirebase().name, "ad_inter_call_show");
-    EXPECT_EQ(ShowAll(OnlyFirebase()),
-              (std::vector<std::string>{
-                  "ad_platform=s:Admob", "ad_placement=s:popup_save_picture",
-                  "ad_source=s:admob_src", "ad_unit_name=s:ca-app-pub-1", "ad_error_message=s:",
-                  "ad_duration=i:1500", "ad_first=s:TRUE", "internet_status=s:TRUE",
-                  "ad_distance=i:62000"}));
-    EXPECT_EQ(OnlyAdjust().partnerParameters,
-              (Pairs{{"ad_platform", "Admob"},
-                     {"ad_placement", "popup_save_picture"},
-                     {"ad_source", "admob_src"},
-                     {"ad_unit_name", "ca-app-pub-1"},
-                     {"ad_error_message", ""},
-                     {"ad_duration", "1500"},
-                     {"ad_first", "TRUE"},
-                     {"internet_status", "TRUE"},
-                     {"ad_distance", "62000"}}));
+    EXPECT_EQ(
+        ShowAll(OnlyFirebase()),
+        (std::vector<std::string>{"ad_platform=s:Admob", "ad_placement=s:popup_save_picture",
+                                  "ad_source=s:admob_src", "ad_unit_name=s:ca-app-pub-1",
+                                  "ad_error_message=s:", "ad_duration=i:1500", "ad_first=s:TRUE",
+                                  "internet_status=s:TRUE", "ad_distance=i:62000"}));
+    EXPECT_EQ(OnlyAdjust().partnerParameters, (Pairs{{"ad_platform", "Admob"},
+                                                     {"ad_placement", "popup_save_picture"},
+                                                     {"ad_source", "admob_src"},
+                                                     {"ad_unit_name", "ca-app-pub-1"},
+                                                     {"ad_error_message", ""},
+                                                     {"ad_duration", "1500"},
+                                                     {"ad_first", "TRUE"},
+                                                     {"internet_status", "TRUE"},
+                                                     {"ad_distance", "62000"}}));
     EXPECT_EQ(Lines().back(), Yellow("ad_inter_call_show", "ad_inter_call_show"));
 
     // Later ones, and offline.
@@ -325,7 +330,8 @@ TEST_F(VelaAnalyticsTest, AdEventCarriesNineParametersInOrderAndTheFirstMarkerOn
     EXPECT_EQ(OnlyFirebase().Find("ad_first")->value, eng::AnalyticsValue(std::string("FALSE")));
     EXPECT_EQ(OnlyFirebase().Find("internet_status")->value,
               eng::AnalyticsValue(std::string("FALSE")));
-    EXPECT_EQ(OnlyAdjust().partnerParameters[6], (std::pair<std::string, std::string>{"ad_first", "FALSE"}));
+    EXPECT_EQ(OnlyAdjust().partnerParameters[6],
+              (std::pair<std::string, std::string>{"ad_first", "FALSE"}));
     // Another action of the same kind is a first time of its own.
     Clear();
     d.AdAction = "closed";
@@ -347,11 +353,11 @@ TEST_F(VelaAnalyticsTest, ImpressionEventsGoToFirebaseOnlyUnderTheNetworksName) 
         a->LogAdImpression(c.network, "Interstitial", "mediation_x", "unit_1", 0.25, 999, "USD");
         EXPECT_EQ(FirebaseNames(), (std::vector<std::string>{c.event, "ad_impression"}));
         for (const auto& e : FirebaseAnalytics::Events())
-            EXPECT_EQ(ShowAll(e), (std::vector<std::string>{
-                                      std::string("ad_platform=s:") + c.platform,
-                                      "ad_source=s:mediation_x", "ad_unit_name=s:unit_1",
-                                      "ad_format=s:Interstitial", "value=d:0.250000",
-                                      "currency=s:USD"}));
+            EXPECT_EQ(ShowAll(e),
+                      (std::vector<std::string>{std::string("ad_platform=s:") + c.platform,
+                                                "ad_source=s:mediation_x", "ad_unit_name=s:unit_1",
+                                                "ad_format=s:Interstitial", "value=d:0.250000",
+                                                "currency=s:USD"}));
         EXPECT_TRUE(Adjust::Events().empty()) << "impressions are not Adjust events";
         const std::string text = std::string("ad_platform: ") + c.platform +
                                  "; ad_source: mediation_x; ad_unit_name: unit_1; ad_format: "
@@ -367,11 +373,11 @@ TEST_F(VelaAnalyticsTest, ImpressionEventsGoToFirebaseOnlyUnderTheNetworksName) 
 }
 
 TEST_F(VelaAnalyticsTest, RevenueRecordsNameTheirSource) {
-    for (auto [network, source] : std::vector<std::pair<std::string, std::string>>{
-             {"Admob", "admob_sdk"},
-             {"AppLovin", "applovin_max_sdk"},
-             {"IronSource", "ironsource_sdk"},
-             {"Pangle", "admob_sdk"}}) {
+    for (auto [network, source] :
+         std::vector<std::pair<std::string, std::string>>{{"Admob", "admob_sdk"},
+                                                          {"AppLovin", "applovin_max_sdk"},
+                                                          {"IronSource", "ironsource_sdk"},
+                                                          {"Pangle", "admob_sdk"}}) {
         Adjust::Reset();
         adjust->LogRevenue(network, "meta", "Rewarded", 0.0125, "EUR", "unit-9");
         ASSERT_EQ(Adjust::AdRevenues().size(), 1u);

@@ -167,8 +167,9 @@ TEST_F(VelaCommonTest, FirstLineIsWrittenEvenWhenLogsAreOffThenTheSwitchSilences
     VelaCommonConst::DisableAllDebugLog = false;
     host->HandleConnectionResult(ConnectionResult::Working);
     VelaCommon::LogDebug("shown");
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"[OrvoCommon] ==> Handle Connection Result Working",
-                                                 "[OrvoCommon] shown"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"[OrvoCommon] ==> Handle Connection Result Working",
+                                        "[OrvoCommon] shown"}));
 }
 
 TEST_F(VelaCommonTest, MissingOrDamagedSettingsKeepTheDefaults) {
@@ -176,8 +177,10 @@ TEST_F(VelaCommonTest, MissingOrDamagedSettingsKeepTheDefaults) {
     for (const char* asset : {"", "[1, 2]", "{not json"}) {
         Relaunch();
         VelaCommonConfig::DomainsCheckInternet = {kProbe};
-        if (*asset) WriteAsset("CommonSettingsData", asset);
-        else std::filesystem::remove(Root() + "/content/CommonSettingsData.json");
+        if (*asset)
+            WriteAsset("CommonSettingsData", asset);
+        else
+            std::filesystem::remove(Root() + "/content/CommonSettingsData.json");
         eng::Resources::ClearCache();
         ClearLines();
         VelaCommon::Instance()->Initialize();
@@ -349,8 +352,7 @@ TEST_F(ConnectionManagerTest, SupersededBatchChangesNothingOfTheNewerOne) {
     eng::HttpResponder::Slow(kProbe, 1, 200, "");
     eng::HttpResponder::Fail(kProbe2);
     std::vector<ConnectionResult> older;
-    ConnectionManager::Instance()->CheckConnection(
-        [&](ConnectionResult r) { older.push_back(r); });
+    ConnectionManager::Instance()->CheckConnection([&](ConnectionResult r) { older.push_back(r); });
     // The newer batch starts before the older one has heard anything.
     Check();
     Step(5);

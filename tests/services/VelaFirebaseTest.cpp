@@ -80,8 +80,8 @@ TEST_F(VelaFirebaseTest, FirstLaunchCountsSessionOneDayZeroAndSendsTheFirstOpenE
     EXPECT_TRUE(fb->IsUserFirstOpen);
     EXPECT_TRUE(fb->IsUserActiveDayChange);
     EXPECT_EQ(FirebaseEventNames(),
-              (std::vector<std::string>{"loading_start", "campaign_first_open", "campaign_session_1",
-                                        "general_user_active"}))
+              (std::vector<std::string>{"loading_start", "campaign_first_open",
+                                        "campaign_session_1", "general_user_active"}))
         << "no day event for day 0";
     const auto* active = FindEvent("general_user_active");
     ASSERT_NE(active, nullptr);
@@ -101,8 +101,9 @@ TEST_F(VelaFirebaseTest, FirstLaunchCountsSessionOneDayZeroAndSendsTheFirstOpenE
     eng::Engine::Get().SendPause(false);
     EXPECT_FALSE(PlayerPrefs::HasKey("VelaFirebaseUserActive"));
     eng::Engine::Get().SendPause(true);
-    EXPECT_EQ(Stored(),
-              R"({"UserActiveSession":1,"UserActiveDay":0,"LastActiveDateTime":"2024-05-02T00:00:00+07:00"})");
+    EXPECT_EQ(
+        Stored(),
+        R"({"UserActiveSession":1,"UserActiveDay":0,"LastActiveDateTime":"2024-05-02T00:00:00+07:00"})");
 }
 
 TEST_F(VelaFirebaseTest, LaterLaunchesCountSessionsAndOneDayPerNewDate) {
@@ -316,7 +317,8 @@ TEST_F(VelaFirebaseTest, FailedFetchFinishesAtOnceWithoutSuccess) {
 }
 
 TEST_F(VelaFirebaseTest, InitializedHandlersRunBeforeAnalyticsIsMarkedInitialised) {
-    WriteAsset("CommonSettingsData", std::string(R"({"DomainsCheckInternet": [")") + kProbe + "\"]}");
+    WriteAsset("CommonSettingsData",
+               std::string(R"({"DomainsCheckInternet": [")") + kProbe + "\"]}");
     WriteAsset("FirebaseSettingsData", DefaultSettings());
     VelaFirebase* fb = VelaFirebase::Instance();
     fb->Initialize();

@@ -199,8 +199,10 @@ TEST_F(VelaRemoteConfigTest, SlowActivationFinishesOneRealSecondAfterTheFetch) {
     SetServer(R"({"interval_random_box": "45", "banner_type": "Smart"})");
     FirebaseRemoteConfig::SetActivationDelay(3);
     Boot();
-    StepUntil([] { return !FirebaseRemoteConfig::Fetches().empty() &&
-                          FirebaseRemoteConfig::Fetches()[0].status != eng::LastFetchStatus::Pending; });
+    StepUntil([] {
+        return !FirebaseRemoteConfig::Fetches().empty() &&
+               FirebaseRemoteConfig::Fetches()[0].status != eng::LastFetchStatus::Pending;
+    });
     const double fetched = eng::Time::realtimeSinceStartup();
     StepUntil([this] { return !fetchDone_.empty(); });
     EXPECT_NEAR(eng::Time::realtimeSinceStartup() - fetched, 1.0, 0.05);
@@ -248,22 +250,30 @@ TEST_F(VelaRemoteConfigTest, BadValueEndsTheReadingOfTheRemainingFields) {
 
     // The toolkit's keys are read, and logged, in their fixed order up to the bad one.
     std::vector<std::string> tags = YellowTagsFromReading();
-    const std::vector<std::string> order{
-        "admob_key", "applovin_key", "ads_order", "rate_order", "notification_permissions_android",
-        "interval_appopen_from_start", "interval_between_appopen",
-        "interval_between_appopen_interstitial", "interval_between_appopen_rewarded",
-        "interval_interstitial_from_start", "interval_between_interstitial",
-        "interval_between_interstitial_appopen", "interval_between_interstitial_rewarded",
-        "remove_native_ad_when_remove_ads"};
+    const std::vector<std::string> order{"admob_key",
+                                         "applovin_key",
+                                         "ads_order",
+                                         "rate_order",
+                                         "notification_permissions_android",
+                                         "interval_appopen_from_start",
+                                         "interval_between_appopen",
+                                         "interval_between_appopen_interstitial",
+                                         "interval_between_appopen_rewarded",
+                                         "interval_interstitial_from_start",
+                                         "interval_between_interstitial",
+                                         "interval_between_interstitial_appopen",
+                                         "interval_between_interstitial_rewarded",
+                                         "remove_native_ad_when_remove_ads"};
     ASSERT_GE(tags.size(), order.size());
     EXPECT_EQ(std::vector<std::string>(tags.begin(), tags.begin() + order.size()), order);
     EXPECT_EQ(tags[order.size()], "show_random_box") << "then the game's keys";
 }
 
 TEST_F(VelaRemoteConfigTest, UnreadableAdKeyOrSwitchStopsAtOnce) {
-    for (const char* server : {R"({"admob_key": "[1, 2]", "banner_type": "Smart"})",
-                               R"({"admob_key": "{bad", "banner_type": "Smart"})",
-                               R"({"notification_permissions_android": "1", "banner_type": "Smart"})"}) {
+    for (const char* server :
+         {R"({"admob_key": "[1, 2]", "banner_type": "Smart"})",
+          R"({"admob_key": "{bad", "banner_type": "Smart"})",
+          R"({"notification_permissions_android": "1", "banner_type": "Smart"})"}) {
         NextRun();
         SetServer(server);
         VelaRemoteConfig* rc = Run();
@@ -283,10 +293,10 @@ TEST_F(VelaRemoteConfigTest, WholeSecondsOnlyForTheIntervalFields) {
 TEST_F(VelaRemoteConfigTest, TypedGettersParseTheStandardForms) {
     Boot();
     VelaRemoteConfig* rc = Remote();
-    rc->customRemoteConfigs = {{"int", " -7 "},   {"big", "99999999999"}, {"real", "2.5"},
-                               {"exp", "1e3"},     {"yes", "TRUE"},        {"no", "false"},
-                               {"one", "1"},       {"word", "yes"},        {"dec", "3.5"},
-                               {"empty", ""},      {"json", "{\"a\":1}"},  {"int", "5"}};
+    rc->customRemoteConfigs = {{"int", " -7 "}, {"big", "99999999999"}, {"real", "2.5"},
+                               {"exp", "1e3"},  {"yes", "TRUE"},        {"no", "false"},
+                               {"one", "1"},    {"word", "yes"},        {"dec", "3.5"},
+                               {"empty", ""},   {"json", "{\"a\":1}"},  {"int", "5"}};
     EXPECT_EQ(rc->GetIntCustomConfig("int"), -7) << "the first entry wins";
     EXPECT_EQ(rc->GetLongCustomConfig("big"), 99999999999LL);
     EXPECT_THROW(rc->GetIntCustomConfig("big"), eng::ConfigFormatError);
