@@ -90,7 +90,10 @@ AudioClipPtr Audio::LoadClip(std::string_view path) {
     if (file.empty()) {
         Log::Warning("Sound " + std::string(path) + " not found");
     } else if (Init()) {
-        Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+        // The stream is closed here: the mixer leaks it when the data is damaged.
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
         if (!c)
             Log::Error("Sound " + std::string(path) + " could not be read: " + Mix_GetError());
         else

@@ -51,6 +51,11 @@ class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Get().Reset();
+        // The silent driver, whatever the machine has: tests make no sound.
+        if (const char* d = std::getenv("SDL_AUDIODRIVER"); !d || std::string(d) != "dummy") {
+            Audio::Shutdown();
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
         dir_ = (std::filesystem::temp_directory_path() /
                 ("dollivo-audio-" + std::to_string(::getpid())))
                    .string();
@@ -78,12 +83,16 @@ TEST_F(AudioTest, ClipsLoadByPathAndMissingOnesAreNull) {
     AudioClipPtr clip = Audio::LoadClip("Sounds/beep");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->name(), "beep");
-    if (Audio::available()) EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    if (Audio::available()) {
+        EXPECT_NEAR(clip->length(), 0.5f, 0.01f);
+    }
     EXPECT_EQ(Audio::LoadClip("Sounds/beep"), clip);
     EXPECT_FALSE(Audio::LoadClip("Sounds/none"));
     EXPECT_FALSE(Audio::LoadClip(""));
     EXPECT_FALSE(Audio::LoadClip("../etc/passwd"));
-    if (Audio::available()) EXPECT_FALSE(Audio::LoadClip("Sounds/broken"));
+    if (Audio::available()) {
+        EXPECT_FALSE(Audio::LoadClip("Sounds/broken"));
+    }
 }
 
 TEST_F(AudioTest, PlayStopLoopAndOneShots) {
