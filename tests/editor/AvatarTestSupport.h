@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -175,7 +177,6 @@ class AvatarTest : public ::testing::Test {
         eng::Paths::SetContentDirs(dirs);
     }
     static void TearDownTestSuite() {
-        static std::vector<std::string> keep;
         auto dirs = eng::Paths::ContentDirs();
         if (!dirs.empty() && dirs[0] == contentDir()) dirs.erase(dirs.begin());
         eng::Paths::SetContentDirs(dirs);
