@@ -131,7 +131,9 @@ TEST_F(AvatarViewTest, NegativeSpriteHidesTheLayerAndItsOverlay) {
         v->SetSpritePart(slot, -1);
         EXPECT_EQ(v->indexPartSave[size_t(slot)], -1);
         EXPECT_FALSE(Shown(*v, slot)) << slot;
-        if (overlay >= 0) EXPECT_FALSE(Shown(*v, overlay)) << slot;
+        if (overlay >= 0) {
+            EXPECT_FALSE(Shown(*v, overlay)) << slot;
+        }
     }
 }
 
@@ -268,7 +270,9 @@ TEST_F(AvatarViewTest, EyeAndHairColours) {
         EXPECT_EQ(v->indexSaveColor[size_t(c.slot)], c.color);
         EXPECT_EQ(SpriteOf(*v, c.slot), c.expectSprite);
         EXPECT_EQ(!v->IsUntinted(c.slot), c.tinted);
-        if (c.tinted) EXPECT_EQ(ColorOf(*v, c.slot), TestListColor()[size_t(c.color)]);
+        if (c.tinted) {
+            EXPECT_EQ(ColorOf(*v, c.slot), TestListColor()[size_t(c.color)]);
+        }
     }
 }
 

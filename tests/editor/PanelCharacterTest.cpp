@@ -199,7 +199,9 @@ TEST_F(PanelCharacterTest, LibraryViewFallsBackToTheDefaultLook) {
         EXPECT_EQ(c->newChar.characterIndex, 3);
         bool saved = c->SaveData();
         EXPECT_EQ(saved, !k.libraryUnreadable);
-        if (k.libraryUnreadable) EXPECT_EQ(Data::ListCharacter(), k.stored);
+        if (k.libraryUnreadable) {
+            EXPECT_EQ(Data::ListCharacter(), k.stored);
+        }
     }
 }
 
