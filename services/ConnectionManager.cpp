@@ -42,7 +42,7 @@ eng::Routine ConnectionManager::TestURL(std::string url, uint64_t batch,
     const double timeout = std::max<double>(VelaCommonConfig::IntervalCheckInternetConnection,
                                             VelaCommonConfig::MinIntervalCheckInternetConnection);
     PendingRequest get(url, timeout);
-    auto answer = get.answer();
+    const PendingRequest::Answer* answer = get.answer().get();
     co_await eng::WaitUntil([answer] { return answer->done; });
     if (batch != batch_) co_return;
     if (answer->ok) {

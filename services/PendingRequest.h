@@ -35,8 +35,10 @@ class PendingRequest {
 
     bool done() const { return answer_->done; }
     bool ok() const { return answer_->ok; }
-    // For waits that outlive a copy of this object's address.
-    std::shared_ptr<const Answer> answer() const { return answer_; }
+    // Lives as long as this request. Waits capture it as a plain pointer:
+    // an owning capture inside a co_await operand is not destroyed reliably
+    // by g++ 12.
+    const std::shared_ptr<Answer>& answer() const { return answer_; }
 
   private:
     std::shared_ptr<Answer> answer_;

@@ -220,7 +220,7 @@ eng::Routine VelaRemoteConfig::CheckInternetConnection() {
     bool online = false;
     if (!VelaCommonConfig::DomainsCheckInternet.empty()) {
         PendingRequest probe(VelaCommonConfig::DomainsCheckInternet.front(), kProbeTimeout);
-        auto answer = probe.answer();
+        const PendingRequest::Answer* answer = probe.answer().get();
         co_await eng::WaitUntil([answer] { return answer->done; });
         online = answer->ok;
     }
