@@ -191,6 +191,7 @@ void Painter::ClearCaches() {
         if (e.tex) SDL_DestroyTexture(e.tex);
     texts_.clear();
     textLru_.clear();
+    sizes_.clear();
     textBytes_ = 0;
 }
 
@@ -200,6 +201,8 @@ void Painter::BeginFrame(const Affine& view, int targetWidth, int targetHeight) 
     targetH_ = targetHeight;
     drawCalls_ = 0;
     texturesMade_ = 0;
+    frame_++;
+    if (sizes_.size() > 8192) sizes_.clear();
     SetClip(std::nullopt);
 }
 
@@ -407,12 +410,20 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect&
         // Pre-scaled textures for anything up to a few screens; beyond that a scaled copy.
         if (double(d.w) * d.h <= 4.0 * double(targetW_) * targetH_ && d.w <= 8192 && d.h <= 8192) {
             int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (y1 > y0 ? SDL_FLIP_VERTICAL : 0);
-            SDL_Texture* tex =
-                SpriteTexture(sprite, {sprite.get(), tint8, ix, iy, iw, ih, d.w, d.h, flip});
-            if (!tex) return;
-            SDL_RenderCopy(renderer_, tex, nullptr, &d);
-            drawCalls_++;
-            return;
+            SpriteKey key{sprite.get(), tint8, ix, iy, iw, ih, d.w, d.h, flip};
+            // While the size changes from frame to frame (a scale tween), scaled copies;
+            // once it settles, a texture of that size.
+            SizeSeen& seen = sizes_[{sprite.get(), tint8, ix, iy, iw, ih, 0, 0, flip}];
+            bool moving =
+                seen.frame != 0 && seen.frame + 1 >= frame_ && (seen.w != d.w || seen.h != d.h);
+            seen = {d.w, d.h, frame_};
+            if (!moving || sprites_.count(key)) {
+                SDL_Texture* tex = SpriteTexture(sprite, key);
+                if (!tex) return;
+                SDL_RenderCopy(renderer_, tex, nullptr, &d);
+                drawCalls_++;
+                return;
+            }
         }
     }
     SDL_Texture* tex = SpriteTexture(sprite, {sprite.get(), tint8, ix, iy, iw, ih, 0, 0, 0});

@@ -126,6 +126,14 @@ class Painter {
     std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
     std::list<SpriteKey> spriteLru_;  // most recent first
     size_t spriteBytes_ = 0;
+    // The last on-screen size of each sprite part, to tell a size that keeps
+    // changing (a scale tween) from a settled one worth a pre-scaled texture.
+    struct SizeSeen {
+        int w = 0, h = 0;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<SpriteKey, SizeSeen, SpriteKeyHash> sizes_;
+    uint64_t frame_ = 0;
     std::unordered_map<std::string, TextEntry> texts_;
     std::list<std::string> textLru_;
     size_t textBytes_ = 0;

@@ -38,6 +38,7 @@ Canvas* Canvas::rootCanvas() {
 }
 
 float Canvas::scaleFactor() const {
+    LayoutRebuilder::Update();
     auto* self = const_cast<Canvas*>(this);
     return self->rootCanvas()->transform().localScale().x;
 }

@@ -65,6 +65,25 @@ TEST_F(RendererTest, TintedTexturesAreMadeOnceAndReused) {
     EXPECT_LT(px.AtScreen({kW / 2.f, kH / 2.f}).r, 0.1f);
 }
 
+TEST_F(RendererTest, AScalingImageIsCopiedScaledUntilItsSizeSettles) {
+    GameObject* canvas = MakeCanvas();
+    auto* img = MakeImage(canvas, "Pop", {0, 0}, {400, 400})->GetComponent<Image>();
+    img->SetSprite(SolidSprite(128, 128, {0, 1, 0, 1}));
+    Renderer::Get().Render(true);
+    EXPECT_EQ(Renderer::Get().stats().texturesMade, 1);
+    int made = 0;
+    for (int i = 1; i <= 10; i++) {
+        img->transform().SetLocalScale({1 + 0.05f * float(i), 1 + 0.05f * float(i)});
+        Renderer::Get().Render();
+        made += Renderer::Get().stats().texturesMade;
+    }
+    EXPECT_LE(made, 1);  // a texture per frame would be 10
+    Pixels px = Frame();
+    EXPECT_GT(px.AtScreen({kW / 2.f + 70, kH / 2.f}).g, 0.9f);  // 1.5 x 100 px wide
+    Renderer::Get().Render(true);
+    EXPECT_EQ(Renderer::Get().stats().texturesMade, 0);  // settled: its own texture, reused
+}
+
 TEST_F(RendererTest, ScreenshotIsAPngOfTheFrame) {
     GameObject* canvas = MakeCanvas();
     MakeImage(canvas, "Img", {0, 0}, {1080, 1920}, {0, 0, 1, 1});
