@@ -154,6 +154,7 @@ void BM_FrameRender(benchmark::State& state) {
         r.Render();
     }
     state.counters["drawCalls"] = r.stats().drawCalls;
+    state.counters["texturesMade"] = r.stats().texturesMade;
 }
 
 void BM_FrameUnchanged(benchmark::State& state) {
