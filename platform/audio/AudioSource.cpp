@@ -32,7 +32,16 @@ void AudioSource::ApplyVolume() {
         Mix_Volume(s.channel, int(EffectiveVolume(s.scale) * MIX_MAX_VOLUME + 0.5f));
 }
 
+const AudioClipPtr& AudioSource::clip() const {
+    if (!pendingClip_.empty()) {
+        clip_ = Audio::LoadClip(pendingClip_);
+        pendingClip_.clear();
+    }
+    return clip_;
+}
+
 void AudioSource::SetClip(AudioClipPtr clip) {
+    pendingClip_.clear();
     if (clip == clip_) return;
     Stop();
     clip_ = std::move(clip);
@@ -52,7 +61,7 @@ void AudioSource::SetLoop(bool on) {
 }
 
 void AudioSource::Play() {
-    if (!clip_) return;
+    if (!clip()) return;
     Stop();
     playing_ = true;
     endsAt_ = Time::realtimeSinceStartup() + clip_->length();
@@ -82,9 +91,13 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::Serialize(Fields& f) {
-    std::string path = clip_ ? clip_->path() : "";
+    std::string path = !pendingClip_.empty() ? pendingClip_ : clip_ ? clip_->path() : "";
+    const std::string before = path;
     f("clip", path);
-    if (!path.empty() && (!clip_ || clip_->path() != path)) clip_ = Audio::LoadClip(path);
+    if (path != before) {
+        clip_ = nullptr;
+        pendingClip_ = path;
+    }
     f("volume", volume_);
     f("mute", mute_);
     f("loop", loop_);
@@ -93,7 +106,7 @@ void AudioSource::Serialize(Fields& f) {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake_ && clip_) Play();
+    if (playOnAwake_ && clip()) Play();
 }
 
 void AudioSource::OnDisable() {

@@ -14,7 +14,7 @@ namespace eng {
 class AudioSource : public Behaviour {
   public:
     ~AudioSource() override;
-    const AudioClipPtr& clip() const { return clip_; }
+    const AudioClipPtr& clip() const;
     void SetClip(AudioClipPtr clip);
     float volume() const { return volume_; }
     void SetVolume(float v);
@@ -40,7 +40,9 @@ class AudioSource : public Behaviour {
     float EffectiveVolume(float scale = 1) const;
     void ApplyVolume();
 
-    AudioClipPtr clip_;
+    // A clip named by a layout loads when first needed (validation opens no device).
+    mutable AudioClipPtr clip_;
+    mutable std::string pendingClip_;
     float volume_ = 1;
     bool mute_ = false;
     bool loop_ = false;

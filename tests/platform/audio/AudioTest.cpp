@@ -11,7 +11,9 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Layout.h"
 #include "platform/Paths.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -128,6 +130,24 @@ TEST_F(AudioTest, PlayStopLoopAndOneShots) {
     music->Play();
     g->SetActive(false);
     EXPECT_FALSE(music->isPlaying());
+}
+
+TEST_F(AudioTest, LayoutSourcesLoadTheirClipAndPlayOnAwake) {
+    std::string layout = R"({"name": "Music", "components": [
+        {"type": "AudioSource", "clip": "Sounds/beep", "loop": true, "volume": 0.4}]})";
+    MakeDirs(dir_ + "/UI");
+    WriteFileAtomic(dir_ + "/UI/Music.json", layout.data(), layout.size());
+    Resources::ClearCache();
+    EXPECT_TRUE(Layouts::Validate("UI/Music").empty());
+    GameObject* g = Layouts::Instantiate("UI/Music");
+    ASSERT_TRUE(g);
+    auto* s = g->GetComponent<AudioSource>();
+    ASSERT_TRUE(s->clip());
+    EXPECT_EQ(s->clip()->name(), "beep");
+    EXPECT_TRUE(s->loop());
+    EXPECT_NEAR(s->volume(), 0.4f, 1e-6f);
+    EXPECT_TRUE(s->isPlaying());
+    Resources::ClearCache();
 }
 
 TEST_F(AudioTest, WithoutADeviceEverythingIsSilentButWorks) {
