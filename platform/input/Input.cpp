@@ -170,6 +170,9 @@ const std::string& Input::inputString() {
 const std::vector<Input::Edit>& Input::edits() {
     return S().edits;
 }
+void Input::ConsumeKeyDown(KeyCode k) {
+    S().keyDown[Index(k)] = false;
+}
 
 void Input::InjectPointer(Vec2 screen, bool down, int button) {
     Init();

@@ -59,6 +59,9 @@ class Input {
     };
     using Edit = std::variant<std::string, EditKey>;
     static const std::vector<Edit>& edits();
+    // Hides this frame's press of a key from the game (a focused input field
+    // takes Escape the way the phone's keyboard takes the back key).
+    static void ConsumeKeyDown(KeyCode key);
 
     // Applies queued events for a new frame (the input phase does this).
     static void BeginFrame();

@@ -126,6 +126,8 @@ void InputField::ProcessEdits(const std::vector<Input::Edit>& edits) {
                 DeactivateInputField();
                 break;
             case KeyCode::Escape:
+                // Closes the keyboard only: the game does not see a back key.
+                Input::ConsumeKeyDown(KeyCode::Escape);
                 cancelled_ = true;
                 DeactivateInputField();
                 break;

@@ -2,8 +2,9 @@
 // A single-line text field. Tapping it selects and focuses it (a caret
 // blinks after the text); typed text arrives through the event system;
 // Backspace deletes the last character; Return ends the edit; Escape ends it
-// and restores the text it had when focused; selecting anything else ends
-// it too. The character limit counts code points, not bytes.
+// and restores the text it had when focused (and, like the phone's keyboard
+// taking the back key, is not seen by the game); selecting anything else
+// ends it too. The character limit counts code points, not bytes.
 #include <string>
 
 #include "platform/Event.h"

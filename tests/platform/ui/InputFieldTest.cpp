@@ -116,11 +116,15 @@ TEST_F(InputFieldTest, EscapeRestoresAndTapElsewhereEnds) {
     changes.clear();
     Tap(*ScreenCenterOf(field->gameObject()));
     Type(" name");
-    Key(KeyCode::Escape);
+    Input::InjectKey(KeyCode::Escape, true);
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // the field took it
+    Input::InjectKey(KeyCode::Escape, false);
+    Step();
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(field->text(), "Old");
     EXPECT_EQ(ends, (std::vector<std::string>{"Old"}));
-    // The back key is still seen by the game on that frame.
+    // With no field focused the game sees the back key.
     Input::InjectKey(KeyCode::Escape, true);
     Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
