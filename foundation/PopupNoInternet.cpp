@@ -1,0 +1,5 @@
+#include "foundation/PopupNoInternet.h"
+
+#include "platform/Layout.h"
+
+ENG_REGISTER_COMPONENT(PopupNoInternet);

@@ -1,0 +1,37 @@
+#pragma once
+// The steps every popup router shares: a popup is made from its layout under
+// the scene's main panel and held in a field; a field whose object is gone
+// reads empty, so a popup that destroyed itself can be opened again.
+#include <string_view>
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/ui/Canvas.h"
+
+class PopupRouter {
+  public:
+    enum class Place {
+        AtPanel,   // at the main panel's world position
+        AtOrigin,  // at the world origin of the scene's canvas (its centre)
+    };
+    struct Options {
+        Place place = Place::AtPanel;
+        bool openPanel = false;  // make the main panel active first
+    };
+
+    explicit PopupRouter(std::string_view owner) : owner_(owner) {}
+
+    // One live instance: nothing happens while slot holds a live popup.
+    void Open(eng::Ref<eng::GameObject>& slot, std::string_view path, Options options,
+              eng::GameObject* panel, eng::Canvas* canvas) const;
+    // A new popup at every call; slot keeps the newest.
+    void OpenAnother(eng::Ref<eng::GameObject>& slot, std::string_view path, Options options,
+                     eng::GameObject* panel, eng::Canvas* canvas) const;
+    static void Close(eng::Ref<eng::GameObject>& slot);
+    static void OpenPanel(eng::GameObject* panel);
+
+  private:
+    eng::GameObject* Make(std::string_view path, Options options, eng::GameObject* panel,
+                          eng::Canvas* canvas) const;
+    std::string_view owner_;
+};
