@@ -1,0 +1,5 @@
+#include "foundation/BoxCoin.h"
+
+#include "platform/Layout.h"
+
+ENG_REGISTER_COMPONENT(BoxCoin);

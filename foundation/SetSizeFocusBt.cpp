@@ -1,0 +1,5 @@
+#include "foundation/SetSizeFocusBt.h"
+
+#include "platform/Layout.h"
+
+ENG_REGISTER_COMPONENT(SetSizeFocusBt);
