@@ -1,53 +1,28 @@
 #include "app/Game.h"
 
-#include <string>
-
+#include "foundation/GameScenes.h"
+#include "foundation/SceneType.h"
+#include "foundation/StartupSignals.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Scene.h"
 #include "platform/services/Services.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "services/VelaFirebase.h"
 
 namespace app {
-namespace {
-
-// A small scene that shows the window and the runner working until the
-// game's own scenes are in: a button that counts taps and a turning star.
-class DemoScene : public eng::Behaviour {
-public:
-    void Serialize(eng::Fields& f) override {
-        f("label", label_);
-        f("btPlay", button_);
-        f("star", star_);
-    }
-    void Awake() override {
-        if (button_) button_->onClick.Add([this] { OnTap(); }, this);
-        if (star_)
-            eng::Tweens::Rotate(star_->transform(), 360, 4, eng::RotateMode::FastBeyond360)
-                .SetEase(eng::Ease::Linear)
-                .SetLoops(-1, eng::LoopType::Incremental);
-    }
-
-private:
-    void OnTap() {
-        taps_++;
-        if (label_) label_->SetText("Tapped " + std::to_string(taps_));
-    }
-    eng::Ref<eng::Text> label_;
-    eng::Ref<eng::Button> button_;
-    eng::Ref<eng::GameObject> star_;
-    int taps_ = 0;
-};
-ENG_REGISTER_COMPONENT(DemoScene);
-
-}  // namespace
 
 void StartGame() {
     eng::Engine::Get().AddHook(eng::Phase::Services, [] { eng::Services::Pump(); });
-    eng::SceneManager::Register(0, "Demo", [](eng::Scene&) { eng::Layouts::Instantiate("UI/Demo/DemoScene"); });
-    eng::SceneManager::LoadScene(0);
+    GameScenes::Register();
+    eng::SceneManager::LoadScene(int(SceneType::Start));
+    // Until the game-side bridge (FireBaseController) is built in, start the
+    // tracking bootstrap here and hand its fetch-done event to the loading
+    // overlay.
+    if (!eng::ComponentRegistry::Has("FireBaseController")) {
+        VelaFirebase* firebase = VelaFirebase::Instance();
+        firebase->OnRemoteFetchDoneEvent.Add(&StartupSignals::RaiseRemoteFetchDone);
+        firebase->Initialize();
+    }
 }
 
 }  // namespace app

@@ -107,6 +107,9 @@ int RunHeadless(const Options& o) {
     app::Runner runner(std::cout);
     int status = runner.Run(script);
     if (!eng::Engine::Get().quitRequested()) eng::Engine::Get().SendQuit();
+    // The scenes go while the engine's modules (audio, renderer) still stand,
+    // not in the static teardown after them.
+    eng::Engine::Get().Reset();
     return status;
 }
 
