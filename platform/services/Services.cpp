@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/ads/AdStandIns.h"
 #include "platform/services/Adjust.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/FirebaseAnalytics.h"
@@ -40,6 +41,7 @@ void Services::ResetAll() {
     FirebaseRemoteConfig::Reset();
     FirebaseMessaging::Reset();
     Adjust::Reset();
+    AdStandIns::Reset();
 }
 
 void Services::SetWindowMode(bool window) {
