@@ -1,0 +1,225 @@
+#pragma once
+// The ad mediator: one per run, on the persistent object "ZodedAdsScripts"
+// with the network adapters. It imports the ad settings (with the remote
+// overlay), adds the networks AdMob first, walks the consent step, asks for
+// the notification permission, starts the networks and builds a waterfall
+// per ad kind. Serving reads the same fields and raises the events below.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/AdOrder.h"
+#include "ads/AdPaidData.h"
+#include "ads/AdSettings.h"
+#include "ads/Advertiser.h"
+#include "ads/BannerPosition.h"
+#include "ads/BannerType.h"
+#include "ads/ICustomAds.h"
+#include "ads/LoadAdsType.h"
+#include "ads/MrecPosition.h"
+#include "ads/SupportedAdTypes.h"
+#include "ads/SupportedAdvertisers.h"
+#include "ads/UserConsent.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Layout.h"
+#include "platform/Object.h"
+#include "platform/Routine.h"
+#include "services/AdEventData.h"
+
+class Advertisements : public eng::Behaviour {
+  public:
+    using AdEvent = eng::Event<const AdEventData&>;
+
+    // The mediator; the first call makes "ZodedAdsScripts" (kept across
+    // scene loads) and adds the mediator to it.
+    static Advertisements* Instance();
+
+    // Starts everything once; later calls do nothing.
+    void Initialize();
+    // An ad-order text that takes precedence over the remote one.
+    void SetAdOrder(const std::string& text);
+    // One GET of the first probe address (3 s); exactly one callback runs.
+    void CheckInternetAvailability(std::function<void()> success, std::function<void()> failure);
+
+    // Consent, stored under the preference keys "UserConsent" and "CcpaConsent".
+    static void SetUserConsent(bool accept);
+    static void SetCCPAConsent(bool accept);
+    // Hands the stored consent to every network.
+    static void UpdateUserConsent();
+    static UserConsent GetUserConsent();
+    static UserConsent GetCCPAConsent();
+    static bool UserConsentWasSet();
+    static bool CCPAConsentWasSet();
+    static UserConsent GetConsent(const std::string& key);
+    static bool ConsentWasSet(const std::string& key);
+
+    std::vector<Advertiser>& GetAllAdvertisers() { return allAdvertisers; }
+    std::vector<Advertiser>& GetBannerAdvertisers() { return bannerAdvertisers; }
+    std::vector<Advertiser>& GetMrecAdvertisers() { return mrecAdvertisers; }
+    std::vector<Advertiser>& GetInterstitialAdvertisers() { return interstitialAdvertisers; }
+    std::vector<Advertiser>& GetRewardedAdvertisers() { return rewardedAdvertisers; }
+
+    // The green-tagged toolkit line, unless toolkit logs are off.
+    static void LogDebugGameProces(std::string_view name, std::string_view message);
+
+    // Loads "AdSettingsData" and copies it, with the remote overlay. False
+    // (with an error line) when the asset is missing: ads stay off.
+    bool ImportAdSettings();
+    // The toolkit's own consent popup above every canvas.
+    void LoadPopup(const eng::Template& canvas, const eng::Template& popup,
+                   std::function<void()> callback);
+    static int IncreaseSortingOrder(int old);
+    // Network start: every network's InitializeAds, the waterfalls, the ad order.
+    void ContinueInitialization();
+    // Builds the six waterfalls from the networks' orders.
+    void ApplySettings();
+    // Applies the ad-order text set here, else the remote one.
+    void LoadRemoteConfigAdOrder();
+    // Writes an ad order into the networks' orders.
+    void UpdateSettings(const VelaToolKit::AdOrder& order);
+    // Downloads and applies the external ad-order file of the settings.
+    void LoadFile();
+    // One console line per network with its banner, interstitial and rewarded orders.
+    static void DisplayAdvertisers(const std::vector<Advertiser>& list);
+
+    // The text cut to its first 90 characters, never inside one.
+    static std::string ConvertErrorMessage(std::string_view text);
+    static constexpr size_t kMaxErrorMessage = 90;
+    // The Android entry of the first network of that kind, or null.
+    const VelaToolKit::PlatformSettings* GetPlatformSettings(
+        VelaToolKit::SupportedAdvertisers advertiser) const;
+
+    // Adapters: each network's adapter is made on the mediator's object by
+    // the factory registered for it (the adapters register themselves).
+    using AdapterFactory = std::function<VelaToolKit::ICustomAds*(eng::GameObject* host)>;
+    // Returns the factory it replaces (tests put theirs back).
+    static AdapterFactory SetAdapterFactory(VelaToolKit::SupportedAdvertisers network,
+                                            AdapterFactory factory);
+
+    // --- pacing settings (seconds) ---
+    float intervalAppOpenFromStart = 5;
+    float intervalBetweenAppOpen = 5;
+    float intervalBetweenAppOpenInterstitial = 5;
+    float intervalBetweenAppOpenRewarded = 5;
+    float intervalInterstitialFromStart = 5;
+    float intervalBetweenInterstitial = 5;
+    float intervalBetweenInterstitialRewarded = 5;
+    float intervalBetweenInterstitialAppOpen = 5;
+    // --- adapter settings ---
+    bool removeNativeAdsWhenRemoveAds = false;
+    int maxRetryLoadAd = 10;
+    float waitAdditionRetryLoadAd = 0;
+    bool enableTestAllDevices = false;
+    // --- loading overlay ---
+    bool enableLoadingShow = false;
+    float timeLoadingShow = 0;
+    bool disableAutoShowAppOpenWhenAppPause = false;
+    // --- collapsible banner ---
+    float intervalBetweenCollapsibleBanner = 5;
+    float timeShowCollapsibleBanner = 0;
+    // --- last show times (game time; 0 = never) ---
+    float timeShowAppOpen = 0;
+    float timeShowInterstitial = 0;
+    float timeShowRewarded = 0;
+    // --- banner ---
+    VelaToolKit::ICustomAds* currentBannerAdvertiser = nullptr;
+    BannerType adsBannerType = BannerType::None;
+    BannerPosition adsBannerPosition = BannerPosition::Top;
+    float intervalCollapsibleBannerFromStart = 0;
+    bool useAdmobCollapsibleBanner = false;
+    bool showCollapsibleBannerOnRefresh = false;
+    bool hideBannerWhenShowAppOpen = false;
+    bool hideBannerWhenShowInterstitial = false;
+    bool hideBannerWhenShowRewarded = false;
+    // --- manual loading ---
+    LoadAdsType loadAdsType = LoadAdsType::Automatic;
+    bool appOpenLoadManual = false;
+    bool rewardLoadManual = false;
+    bool interLoadManual = false;
+    bool mrecLoadManual = false;
+    bool nativeLoadManual = false;
+    // --- native and MREC ---
+    VelaToolKit::ICustomAds* currentNativeAdvertiser = nullptr;
+    VelaToolKit::ICustomAds* currentMrecAdvertiser = nullptr;
+    MrecPosition adsMrecPosition = MrecPosition::BottomCenter;
+    // --- current placements ---
+    std::string positionShowInterstitial;
+    std::string positionShowRewarded;
+    std::string positionShowAppOpen;
+    std::string positionShowNativeAd;
+    // --- waits during loading ---
+    float tickWaitOpenAdWhenLoading = 0;
+    bool isShowedAppOpenWhenLoading = false;
+    float tickWaitInterWhenLoading = 0;
+    bool isShowedInterWhenLoading = false;
+    bool isGDPRAvailable = false;  // a consent form was shown in this run
+    bool isShowingMrec = false;
+
+    // --- events ---
+    AdEvent OnBannerCallLoad, OnBannerRequest, OnBannerLoaded, OnBannerLoadFailed, OnBannerCallShow,
+        OnBannerFailed, OnBannerClicked, OnBannerOpen, OnBannerPaid, OnBannerShow, OnBannerHide;
+    AdEvent OnInterCallLoad, OnInterRequest, OnInterLoaded, OnInterLoadFailed, OnInterCallShow,
+        OnInterOpen, OnInterShowFailed, OnInterClicked, OnInterClosed, OnInterPaid;
+    AdEvent OnRewardedCallLoad, OnRewardedRequest, OnRewardedLoaded, OnRewardedLoadFailed,
+        OnRewardedCallShow, OnRewardedOpen, OnRewardedShowFailed, OnRewardedClicked,
+        OnRewardedClosed, OnRewardedRecieve, OnRewardedPaid;
+    AdEvent OnAppOpenCallLoad, OnAppOpenRequest, OnAppOpenLoaded, OnAppOpenLoadFailed,
+        OnAppOpenCallShow, OnAppOpenOpen, OnAppOpenShowFailed, OnAppOpenClicked, OnAppOpenClosed,
+        OnAppOpenPaid;
+    AdEvent OnNativeCallLoad, OnNativenRequest, OnNativeLoaded, OnNativeLoadFailed,
+        OnNativeCallShow, OnNativeOpen, OnNativeShowFailed, OnNativeClicked;
+    AdEvent OnMrecCreate, OnMrecLoad, OnMrecLoaded, OnMrecLoadFailed, OnMrecClicked, OnMrecPaid,
+        OnMrecOpened, OnMrecClosed;
+    eng::Event<> OnNativeShowing;
+    eng::Event<> OnRemoveAdsSuccess;
+    // Network name, ad-type name, the paid record.
+    eng::Event<const std::string&, const std::string&, const AdPaidData&> OnPaid;
+    eng::Event<> ActionLoadAdManual;
+    eng::Event<SupportedAdTypes> OnAdShow;
+    eng::Event<SupportedAdTypes> OnAdHide;
+
+    // --- networks (in the order added) and the waterfalls ---
+    std::vector<Advertiser> allAdvertisers;
+    std::vector<Advertiser> bannerAdvertisers;
+    std::vector<Advertiser> interstitialAdvertisers;
+    std::vector<Advertiser> rewardedAdvertisers;
+    std::vector<Advertiser> appOpenAdvertisers;
+    std::vector<Advertiser> nativeAdvertisers;
+    std::vector<Advertiser> mrecAdvertisers;
+
+    bool isBannerOnScreen = false;
+    bool hideBanners = false;
+    bool debug = false;      // debug lines
+    bool debugMode = false;  // ad debug mode
+    std::shared_ptr<VelaToolKit::AdSettings> adSettings;
+    std::string adOrder;  // set through SetAdOrder
+    bool isLockReloadBanner = false;
+
+    static inline eng::Ref<Advertisements> instance;
+    static inline bool initialized = false;
+    static inline eng::Ref<eng::GameObject> go;
+
+    static constexpr const char* kObjectName = "ZodedAdsScripts";
+    static constexpr const char* kLogName = "Mobile Ads";
+    static constexpr double kProbeTimeout = 3;  // seconds
+
+    // Back to the state of a fresh process (tests); objects are the engine's.
+    static void ResetForTests();
+
+  private:
+    // Import, networks and the consent step; done runs when consent is over.
+    void InitializeSettings(std::function<void()> done);
+    void AddNetwork(VelaToolKit::SupportedAdvertisers network);
+    // The end of the consent step: notification permission, network start.
+    void AfterConsent();
+    void DebugLine(const std::string& line) const;
+    eng::Routine ProbeRoutine(std::function<void()> success, std::function<void()> failure);
+    eng::Routine LoadFileRoutine(std::string address);
+
+    bool consentDone_ = false;
+};

@@ -1,0 +1,52 @@
+#include "ads/FileLoader.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/services/HttpClient.h"
+
+namespace VelaToolKit {
+namespace {
+
+// Kept outside the routine's body: the compiler mishandles local classes in
+// coroutines.
+struct Answer {
+    bool done = false;
+    eng::HttpResponse response;
+};
+
+// A routine stopped before the answer leaves no request behind.
+struct CancelOnExit {
+    eng::HttpClient::Id id;
+    std::shared_ptr<Answer> answer;
+    ~CancelOnExit() {
+        if (!answer->done) eng::HttpClient::Cancel(id);
+    }
+};
+
+}  // namespace
+
+eng::Routine FileLoader::LoadFile(std::string address, bool debug) {
+    auto answer = std::make_shared<Answer>();
+    const eng::HttpClient::Id id =
+        eng::HttpClient::Get(address, [answer](const eng::HttpResponse& r) {
+            answer->done = true;
+            answer->response = r;
+        });
+    CancelOnExit cancel{id, answer};
+    // Named before the await: temporaries inside a co_await expression are
+    // mishandled by the compiler.
+    eng::WaitUntil answered([answer] { return answer->done; });
+    co_await std::move(answered);
+    const eng::HttpResponse& r = answer->response;
+    if (r.result == eng::HttpResult::ConnectionError) {
+        result.clear();
+        if (debug)
+            eng::Log::Warning("Could not download config file " + eng::SanitizeForLog(r.error));
+        co_return;
+    }
+    result = r.body;
+}
+
+}  // namespace VelaToolKit
