@@ -200,7 +200,7 @@ bool Runner::Execute(const std::string& rawLine) {
             return fail("unknown expectation " + what);
         }
     } else if (cmd == "pref") {
-        if (!need(1)) return fail("usage: pref KEY");
+        if (!need(1)) return fail("usage: pref KEY [VALUE]");
         const std::string& key = words[1];
         j["key"] = key;
         if (!eng::PlayerPrefs::HasKey(key)) {
@@ -211,6 +211,12 @@ bool Runner::Execute(const std::string& rawLine) {
             if (s != probe) j["value"] = s;
             else if (int v = eng::PlayerPrefs::GetInt(key, INT32_MIN); v != INT32_MIN) j["value"] = v;
             else j["value"] = eng::PlayerPrefs::GetFloat(key, 0);
+        }
+        // pref KEY VALUE: an expectation on the stored value (a number or a text).
+        if (need(2)) {
+            const auto& v = j["value"];
+            std::string got = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
+            if (got != words[2]) return fail("value differs");
         }
     } else if (cmd == "tree") {
         std::vector<std::string> paths;
