@@ -1,0 +1,83 @@
+#include "editor/BtChange_Sprite_Part.h"
+
+#include <algorithm>
+
+#include "editor/PanelCharacter.h"
+#include "editor/PanelUI.h"
+#include "editor/ViewPart.h"
+#include "foundation/SeamlessData.h"
+#include "platform/Guard.h"
+#include "platform/Layout.h"
+#include "platform/ui/Image.h"
+
+ENG_REGISTER_COMPONENT(BtChange_Sprite_Part);
+
+void BtChange_Sprite_Part::SetValueASkin(int slot, int index, PanelUI* panel) {
+    SetValue(slot, index, panel);
+    Invoke("TakeCanvas", kTakeCanvasDelay, [this] {
+        if (panelUI) panelCharacter = panelUI->panelCharacter;
+    });
+}
+
+void BtChange_Sprite_Part::Start() {
+    if (btChangeSkin) {
+        SetColorIcon();
+        return;
+    }
+    SetSpriteIcon();
+    if (ViewPart* grid = Grid()) dataPremiumitems = grid->dataPremiumitems;
+}
+
+void BtChange_Sprite_Part::SetColorIcon() {
+    SeamlessData* s = SeamlessData::instance.get();
+    if (!s || !icon) return;
+    const std::vector<eng::Color>* palette =
+        indexPart == AvatarView::kSkin                 ? &s->listColorSkin
+        : indexPart == AvatarView::kFlatBackground     ? &s->listColorFlatBG
+        : indexPart == AvatarView::kGradientBackground ? &s->listColorGradientBG
+                                                       : nullptr;
+    if (palette && indexMe >= 0 && size_t(indexMe) < palette->size())
+        icon->SetColor((*palette)[size_t(indexMe)]);
+}
+
+void BtChange_Sprite_Part::SetUnlockGlobal() {
+    if (!icon || !icon->sprite()) return;
+    const std::string& path = icon->sprite()->path();
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    const auto& names = dataPremiumitems.nameItems;
+    if (std::find(names.begin(), names.end(), name) != names.end()) SetUnlock(true);
+}
+
+void BtChange_Sprite_Part::OnTap() {
+    PanelUI* panel = panelUI.get();
+    if (panel && panel->VideoPending()) return;
+    if (panel) panel->PlaySoundClick();
+    if (!unlock) {
+        AskUnlockVideo();
+        return;
+    }
+    PanelCharacter* canvas = Canvas();
+    ViewPart* grid = Grid();
+    if (grid && !grid->firstClick) {
+        grid->firstClick = true;
+        if (canvas) canvas->resetColor = true;
+    }
+    if (canvas) {
+        if (btChangeSkin)
+            eng::Guard("SetColorSkinAndBG", [&] { canvas->SetColorSkinAndBG(indexPart, indexMe); });
+        else
+            canvas->SetSpritePart(indexPart, indexMe);
+    }
+    if (panel) {
+        panel->indexSpritePart = indexMe;
+        panel->OnBtChangePos();
+        panel->SetPosFocus2_1(gameObject());
+        panel->SetCompleteEditPart(indexPart);
+    }
+    if (grid && !grid->completeEdit) {
+        grid->completeEdit = true;
+        if (panel) panel->countCompleteStep++;
+    }
+    // After the step is counted, so that the first choice brings the camera.
+    if (panel) panel->OnBtCam();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A part tab of the editor panel: shows its slot's grid, or, while the part
+// is locked, asks for a rewarded video that unlocks it. Its lock badge is its
+// second child.
+#include "platform/Component.h"
+#include "platform/Layout.h"
+#include "platform/Object.h"
+
+namespace eng {
+class Button;
+}
+
+class PanelUI;
+
+class BtSelectPart : public eng::Behaviour {
+  public:
+    static constexpr float kReadStateDelay = 0.1f;
+
+    eng::Ref<eng::Button> btMe;
+    int indexMe = 0;
+    bool unlock = false;
+    eng::Ref<eng::GameObject> iconAds;
+    bool inter_open_tap = false;
+
+    void Serialize(eng::Fields& f) override;
+    void Awake() override;
+    void Start() override;
+
+    void OnTap();
+    // Reads the stored part state and shows the badge exactly when locked.
+    void ReadUnlockState();
+    void SetUnlock(bool unlocked);
+
+  private:
+    void Switch();
+    PanelUI* Panel() const;
+    eng::Ref<PanelUI> panelUI_;
+    bool stateRead_ = false;
+};

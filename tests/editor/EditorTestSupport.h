@@ -1,0 +1,251 @@
+#pragma once
+// The editor scene as the game makes it, over the real content: the
+// "GamePlay" canvas whose router makes the editor panel and the avatar
+// canvas, the cross-scene state with the real palettes, analytics switched on
+// and recorded, and a host that stands in for the ad facade and the scene
+// change. Each test has its own data folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Runner.h"
+#include "editor/BtChange_Sprite_Part.h"
+#include "editor/BtCreateBubbleChat.h"
+#include "editor/BtCreateSticker.h"
+#include "editor/BtSelectPart.h"
+#include "editor/EditorHost.h"
+#include "editor/PanelCharacter.h"
+#include "editor/PanelUI.h"
+#include "editor/ViewPart.h"
+#include "foundation/Data.h"
+#include "foundation/SeamlessData.h"
+#include "foundation/UiController.h"
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/services/FirebaseAnalytics.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+#include "services/VelaAnalytics.h"
+
+namespace editortest {
+
+namespace fs = std::filesystem;
+
+// The ad facade and the scene change as the editor sees them. Rewarded
+// requests wait until the test rewards them; interstitials close at once
+// unless held.
+class FakeHost : public EditorHost {
+  public:
+    struct Video {
+        std::function<void()> onReward;
+        std::string position, rewardType;
+    };
+    std::vector<Video> videos;
+    std::vector<std::string> inters;
+    std::vector<std::function<void()>> heldInters;
+    bool holdInters = false;
+    int leaves = 0;
+    std::vector<std::string> clicks;
+
+    void ShowVideo(std::function<void()> onReward, const std::string& position,
+                   const std::string& rewardType) override {
+        videos.push_back({std::move(onReward), position, rewardType});
+    }
+    void ShowInter(std::function<void()> onClosed, const std::string& position) override {
+        inters.push_back(position);
+        if (holdInters)
+            heldInters.push_back(std::move(onClosed));
+        else if (onClosed)
+            onClosed();
+    }
+    void ForceStartGame() override { leaves++; }
+    void SubmitEventClickBt(const std::string& nameBt) override { clicks.push_back(nameBt); }
+
+    // Earns the reward of request k (the last one by default).
+    void Reward(int k = -1) {
+        ASSERT_FALSE(videos.empty()) << "no rewarded request to reward";
+        size_t i = k < 0 ? videos.size() - 1 : size_t(k);
+        ASSERT_LT(i, videos.size());
+        if (videos[i].onReward) videos[i].onReward();
+    }
+    void CloseHeldInters() {
+        auto held = std::move(heldInters);
+        heldInters.clear();
+        for (auto& fn : held)
+            if (fn) fn();
+    }
+};
+
+class EditorTest : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        eng::Engine::Get().Reset();
+        eng::Time::SetRealClockSimulated(true);
+        eng::Time::Reset();
+        eng::Input::Reset();
+        eng::EventSystem::Reset();
+        eng::Resources::ClearCache();
+        eng::FirebaseAnalytics::Reset();
+        eng::Random::Seed(7);
+        eng::Screen::SetSize(540, 960);
+        char tmpl[] = "/tmp/dollivo-editor-data-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dataDir_ = tmpl;
+        eng::Paths::SetDataDir(dataDir_);
+        ASSERT_TRUE(eng::PlayerPrefs::Open(dataDir_ + "/prefs.db"));
+        eng::Log::SetQuiet(true);
+        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
+            if (level == eng::LogLevel::Error) errors.emplace_back(line);
+        });
+        host = std::make_shared<FakeHost>();
+        EditorHost::Install(host);
+        MakeAnalytics();
+    }
+    // Analytics as it runs once Firebase is up; its events are recorded by
+    // the Firebase stand-in.
+    static void MakeAnalytics() {
+        eng::GameObject* analytics = eng::GameObject::Create("Analytics");
+        eng::SceneManager::DontDestroyOnLoad(analytics);
+        auto* a = analytics->AddComponent<VelaAnalytics>();
+        a->EnableAnalytics = true;
+        a->IsFirebaseInitialized = true;
+        VelaAnalytics::instance = a;
+    }
+    // A later visit of the editor on the same store: a fresh engine.
+    static void NewVisit() {
+        eng::Engine::Get().Reset();
+        MakeAnalytics();
+    }
+    void TearDown() override {
+        eng::Engine::Get().Reset();
+        EditorHost::Install(nullptr);
+        VelaAnalytics::instance = nullptr;
+        eng::Log::SetSink(nullptr);
+        eng::Log::SetQuiet(false);
+        eng::PlayerPrefs::Close();
+        fs::remove_all(dataDir_);
+    }
+
+    static std::vector<eng::Color> Palette(const char* name) {
+        std::vector<eng::Color> out;
+        auto palettes = eng::Resources::LoadJson("Data/Palettes");
+        if (!palettes) return out;
+        if (auto it = palettes->find(name); it != palettes->end() && it->is_array())
+            for (const auto& c : *it)
+                if (auto color = eng::ParseColor(c)) out.push_back(*color);
+        return out;
+    }
+
+    // The cross-scene state as the editor finds it.
+    SeamlessData* MakeSeamless(TypeViewCharacter mode = TypeViewCharacter::defaultCharacter,
+                               int idSelected = 0) {
+        auto* s = eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
+        s->typeViewCharacter = mode;
+        s->IdCharacterSelected = idSelected;
+        s->listColor = Palette("listColor");
+        s->listColorSkin = Palette("listColorSkin");
+        s->listColorFlatBG = Palette("listColorFlatBG");
+        s->listColorGradientBG = Palette("listColorGradientBG");
+        return s;
+    }
+
+    // Opens the editor scene's canvas and lets its router make the panel and
+    // the avatar canvas; a few frames later the grids are built and marked.
+    PanelUI* OpenEditor(int frames = 30) {
+        if (!SeamlessData::instance) MakeSeamless();
+        // The editor's own scene, so that code which asks for the active
+        // scene's name finds "GamePlay".
+        eng::SceneManager::Register(
+            1, "GamePlay", [](eng::Scene&) { eng::Layouts::Instantiate("UI/GamePlay/Canvas"); });
+        eng::SceneManager::LoadScene(1);
+        if (!UiController::instance) return nullptr;
+        Step(frames);
+        return PanelUI::instance.get();
+    }
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; i++) eng::Engine::Get().Step(kFrame);
+    }
+    static void RunSeconds(double seconds) { Step(int(seconds * 60 + 0.5)); }
+
+    static PanelUI& Panel() { return *PanelUI::instance; }
+    static PanelCharacter& Canvas() { return *PanelCharacter::instance; }
+
+    // Shows the grid of a slot as its tab does and lets it build.
+    static ViewPart* ShowGrid(int slot) {
+        Panel().OnViewPart(slot);
+        Step(3);
+        return Panel().listViewPart.at(size_t(slot)).get();
+    }
+    static BtChange_Sprite_Part* SpriteButton(int slot, int item) {
+        ViewPart* grid = Panel().listViewPart.at(size_t(slot)).get();
+        return item < int(grid->listBtSprite.size()) ? grid->listBtSprite[size_t(item)].get()
+                                                     : nullptr;
+    }
+    static BtSelectPart* Tab(int slot) {
+        eng::GameObject* tab = Panel().gameObject()->FindChild("PanelBottom/TabStrip/ListTab/Tab" +
+                                                               std::to_string(slot));
+        return tab ? tab->GetComponent<BtSelectPart>() : nullptr;
+    }
+
+    // The first item of a slot whose configuration default is locked (or
+    // unlocked), or -1.
+    static int FirstItemWithDefault(int slot, bool unlocked) {
+        const auto& flags = Panel().ConfigSprite->listPart.at(size_t(slot)).statusUnlockItem;
+        for (size_t k = 0; k < flags.size(); ++k)
+            if (flags[k] == unlocked) return int(k);
+        return -1;
+    }
+
+    // ---- analytics ----
+    static std::vector<eng::AnalyticsEvent> EventsNamed(const std::string& name) {
+        std::vector<eng::AnalyticsEvent> out;
+        for (const auto& e : eng::FirebaseAnalytics::Events())
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+    static std::string Text(const eng::AnalyticsEvent& e, const std::string& param) {
+        const eng::AnalyticsParameter* p = e.Find(param);
+        if (!p) return "<missing>";
+        const auto* s = std::get_if<std::string>(&p->value);
+        return s ? *s : "<not text>";
+    }
+    std::string ItemName(int slot, int item) const {
+        return Panel().ItemName(Panel().characterIndex, slot, item);
+    }
+
+    // ---- the real event system ----
+    // Runs runner commands (tap PATH, drag PATH DX DY, ...); fails the test
+    // on the first failing one.
+    void Run(const std::vector<std::string>& lines) {
+        std::ostringstream out;
+        app::Runner runner(out);
+        for (const auto& line : lines)
+            ASSERT_TRUE(runner.Execute(line)) << line << ": " << out.str();
+    }
+    static std::string PanelPath(const std::string& rest) {
+        return "Canvas/PanelMain/PanelUI/" + rest;
+    }
+
+    std::shared_ptr<FakeHost> host;
+    std::string dataDir_;
+    std::vector<std::string> errors;
+};
+
+}  // namespace editortest
