@@ -92,6 +92,42 @@ TEST_F(ItemGridTest, StickerAndBubbleGridsMakeTheirOwnButtons) {
         << "one grid at a time";
 }
 
+TEST_F(ItemGridTest, EverySlotHasATabAndAGridThatDraws) {
+    ASSERT_NE(OpenEditor(), nullptr);
+    for (int s = 0; s < PanelUI::kSlotCount; ++s) {
+        SCOPED_TRACE("slot " + std::to_string(s));
+        BtSelectPart* tab = Tab(s);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->indexMe, s);
+        EXPECT_TRUE(tab->gameObject()->GetChild(0)->GetComponent<eng::Image>()->sprite());
+        ViewPart* grid = ShowGrid(s);
+        ASSERT_EQ(grid->indexPart, s);
+        bool colour = AvatarView::IsColorOnlySlot(s);
+        size_t expected = colour ? grid->listBtSprite.size() : size_t(Panel().CountSpriteOfPart(s));
+        ASSERT_GT(expected, 0u);
+        int item = FirstItemWithDefault(s, true);
+        ASSERT_GE(item, 0);
+        if (s == kSticker) {
+            ASSERT_EQ(grid->listBtSticker.size(), expected);
+            grid->listBtSticker[size_t(item)]->OnTap();
+            EXPECT_EQ(Canvas().listSticker.size(), 1u);
+        } else if (s == kBubble) {
+            ASSERT_EQ(grid->listBtBubble.size(), expected);
+            grid->listBtBubble[size_t(item)]->OnTap();
+            EXPECT_EQ(Canvas().listBubleChat.size(), 1u);
+        } else {
+            ASSERT_EQ(grid->listBtSprite.size(), expected);
+            SpriteButton(s, item)->OnTap();
+            if (colour)
+                EXPECT_EQ(Canvas().indexSaveColor[size_t(s)], item);
+            else
+                EXPECT_EQ(Canvas().indexPartSave[size_t(s)], item);
+            if (!colour) EXPECT_TRUE(Canvas().LayerShown(s));
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 // ---- lock states ----
 
 TEST_F(ItemGridTest, StoredStateDecidesTheLockAndTheDefaultOnlyWhenNeverWritten) {
