@@ -296,7 +296,7 @@ TEST_F(RouterTest, MissingLayoutsLeaveTheFieldsEmpty) {
     EXPECT_FALSE(ui->_popupLoadingAds);
     EXPECT_FALSE(ui->_popupSetting);
     EXPECT_FALSE(ui->_screenStore);
-    EXPECT_EQ(StartPopups(), Strings{"PopupStart"});
+    EXPECT_EQ(StartPopups(), (Strings{"PopupStart", "PopupDaily"}));  // due on the first day
     ui->OpenPopupRank();
     EXPECT_TRUE(ui->_popupRank);
 }

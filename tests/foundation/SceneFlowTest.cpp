@@ -66,7 +66,8 @@ TEST_F(FirstStartTest, WaitsForTheFetchThenFillsSevenSecondsAndOpensTheHomeMenu)
     while (StartPopups().empty() && frames++ < 10) Frames(1);
     EXPECT_GE(frames, 1);
     EXPECT_LE(frames, 3);
-    EXPECT_EQ(StartPopups(), Strings{"PopupStart"});
+    // A fresh install's first day: the daily reward is due and opens with the menu.
+    EXPECT_EQ(StartPopups(), (Strings{"PopupStart", "PopupDaily"}));
     EXPECT_FALSE(OverlayShown());
 
     const int appOpen = LineIndex("app-open");
@@ -81,7 +82,7 @@ TEST_F(FirstStartTest, WithoutAnAdFacadeTheHomeMenuStillOpens) {
     LoadingController::instance->adsController = nullptr;
     StartupSignals::RaiseRemoteFetchDone();
     Run(LoadingController::kFirstStartBarSeconds + 0.1);
-    EXPECT_EQ(StartPopups(), Strings{"PopupStart"});
+    EXPECT_EQ(StartPopups(), (Strings{"PopupStart", "PopupDaily"}));
     EXPECT_FALSE(OverlayShown());
 }
 
@@ -108,7 +109,7 @@ TEST_F(FirstStartTest, StartLoadedAgainKeepsTheFirstRunLongObjectsAndSubscribesO
     // The home menu opens in the scene now loaded.
     StartupSignals::RaiseRemoteFetchDone();
     Run(LoadingController::kFirstStartBarSeconds + 0.2);
-    EXPECT_EQ(StartPopups(), Strings{"PopupStart"});
+    EXPECT_EQ(StartPopups(), (Strings{"PopupStart", "PopupDaily"}));
     EXPECT_FALSE(OverlayShown());
     // A second relay of the one-shot event changes nothing.
     StartupSignals::RaiseRemoteFetchDone();
