@@ -17,6 +17,13 @@
 namespace eng {
 
 Pixels Capture::Render(GameObject* subtree, int width, int height, bool alpha) {
+    if (!subtree) return {};
+    LayoutRebuilder::Update();
+    return RenderRegion(subtree, UiTree::WorldBounds(subtree), width, height, alpha);
+}
+
+Pixels Capture::RenderRegion(GameObject* subtree, const Rect& world, int width, int height,
+                             bool alpha) {
     Pixels out;
     if (!subtree || width <= 0 || height <= 0 || width > 8192 || height > 8192) return out;
     Renderer& r = Renderer::Get();
@@ -38,8 +45,8 @@ Pixels Capture::Render(GameObject* subtree, int width, int height, bool alpha) {
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_RenderClear(sdl);
 
-    // The subtree's world rect fills the target (y flipped: rows go down).
-    Rect b = UiTree::WorldBounds(subtree);
+    // The world rect fills the target (y flipped: rows go down).
+    const Rect& b = world;
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
     if (b.width > 0 && b.height > 0) {
         float sx = float(width) / b.width, sy = float(height) / b.height;

@@ -20,6 +20,10 @@ class Capture {
   public:
     // RGB by default; RGBA keeps transparency where nothing was drawn.
     static Pixels Render(GameObject* subtree, int width, int height, bool alpha = false);
+    // The part of the subtree inside a world rect (what a camera framing that
+    // rect sees of it) mapped onto the target.
+    static Pixels RenderRegion(GameObject* subtree, const Rect& world, int width, int height,
+                               bool alpha = false);
     static std::vector<uint8_t> RenderToPng(GameObject* subtree, int width, int height,
                                             bool alpha = false);
     // The picture as a sprite, to show it in the UI.
