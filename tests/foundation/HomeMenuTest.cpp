@@ -253,10 +253,10 @@ TEST_F(HomeMenuTest, StartAndShopOpenTheHubOnTheirTabAndCloseTheMenu) {
     struct Case {
         const char* name;
         std::vector<eng::Ref<eng::Button>> PopupStart::*button;
-        OptionOpenPopupFunction tab;
+        const char* view;  // the hub's view shown; the hub takes the shop request at once
         const char* event;
-    } cases[] = {{"start", &PopupStart::btStart, OptionOpenPopupFunction::create, "avatar"},
-                 {"shop", &PopupStart::btShop, OptionOpenPopupFunction::shop, "shop"}};
+    } cases[] = {{"start", &PopupStart::btStart, "Views/ViewCreate", "avatar"},
+                 {"shop", &PopupStart::btShop, "Views/ViewShop", "shop"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         analytics_.lines.clear();
@@ -266,8 +266,10 @@ TEST_F(HomeMenuTest, StartAndShopOpenTheHubOnTheirTabAndCloseTheMenu) {
         ASSERT_NE(home, nullptr);
         Tap(home->*c.button);
         Frames(1);
-        EXPECT_EQ(SeamlessData::instance->optionOpenPopupFunction, c.tab);
-        EXPECT_TRUE(router_->_popupFunction);
+        EXPECT_EQ(SeamlessData::instance->optionOpenPopupFunction, OptionOpenPopupFunction::create);
+        ASSERT_TRUE(router_->_popupFunction);
+        eng::GameObject* view = router_->_popupFunction->FindChild(c.view);
+        EXPECT_TRUE(view && view->activeSelf());
         EXPECT_FALSE(router_->_popupStart);
         EXPECT_EQ(analytics_.lines,
                   std::vector<std::string>{std::string("event_home event=") + c.event});

@@ -1,0 +1,104 @@
+#include "editor/CharacterInArchive.h"
+
+#include <exception>
+
+#include "editor/IPopupEditChar.h"
+#include "foundation/SeamlessData.h"
+#include "foundation/UiControllerStart.h"
+#include "platform/Guard.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+ENG_REGISTER_COMPONENT(CharacterInArchive);
+
+eng::Ref<CharacterInArchive> CharacterInArchive::instance;
+
+namespace {
+
+size_t CodePoints(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+void CharacterInArchive::Serialize(eng::Fields& f) {
+    f("listPart", listPart);
+    f("sticker", sticker);
+    f("bubleChat", bubleChat);
+    f("listPartCanFlip", listPartCanFlip);
+    f("transformChild", itemParent);
+    f("textName", textName);
+    f("imgFilter", imgFilter);
+    f("white", white);
+}
+
+void CharacterInArchive::Awake() {
+    instance = this;
+    try {
+        dataLibrary = DataLibrary::GetInstanceFromData();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("CharacterInArchive: the saved avatars cannot be read: ") +
+                        e.what());
+    }
+    if (SeamlessData* seamless = SeamlessData::instance.get()) {
+        listColorFilter = seamless->listColorFilter;
+        palettes = {seamless->listColor, seamless->listColorSkin, seamless->listColorFlatBG,
+                    seamless->listColorGradientBG};
+    }
+    eng::Guard("CharacterInArchive start position", [&] { TakeStartPosition(); });
+    btMe = GetComponent<eng::Button>();
+    if (btMe) btMe->onClick.Add([this] { OpenPopupEdit(); }, this);
+}
+
+std::string CharacterInArchive::NameShown(const DataCharacter& record) {
+    if (CodePoints(record.name) <= kShortName && !record.saveName) return kPlaceholderName;
+    return record.name;
+}
+
+void CharacterInArchive::Start() {
+    eng::Guard("CharacterInArchive", [&] {
+        if (indexMe < 0 || size_t(indexMe) >= dataLibrary.listCharacter.size())
+            throw AvatarDrawError("no saved avatar at " + std::to_string(indexMe));
+        dataChar = dataLibrary.listCharacter[size_t(indexMe)];
+        VelaFirebaseeMysteyBox = dataChar.inMB;
+        DrawRecord(dataChar, [&] {
+            name = NameShown(dataChar);
+            if (textName) textName->SetText(name);
+            if (!imgFilter) return;
+            int k = dataChar.indexFilter;
+            if (k <= 0) {
+                imgFilter->gameObject()->SetActive(false);
+                return;
+            }
+            eng::Color c = PaletteAt(listColorFilter, k - 1, "filter");
+            c.a = dataChar.opacityFilter;
+            imgFilter->SetColor(c);
+            imgFilter->gameObject()->SetActive(true);
+        });
+    });
+}
+
+void CharacterInArchive::OpenPopupEdit() {
+    if (SeamlessData* seamless = SeamlessData::instance.get()) seamless->PlaySoundClick();
+    UiControllerStart* router = UiControllerStart::instance.get();
+    if (!router) {
+        eng::Log::Error("CharacterInArchive: no home popup router");
+        return;
+    }
+    router->OpenPopupEditChar();
+    BehaviourLink<IPopupEditChar> popup = IPopupEditChar::Instance();
+    if (!popup) {
+        eng::Log::Error("CharacterInArchive: the saved-avatar popup did not open");
+        return;
+    }
+    popup->SetName(name);
+    popup->SetIndexChar(indexMe);
+    popup->SetIdChar(ID);
+    popup->ShowAvatar(false);
+}
