@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "platform/Engine.h"
@@ -212,11 +213,12 @@ bool Runner::Execute(const std::string& rawLine) {
             else if (int v = eng::PlayerPrefs::GetInt(key, INT32_MIN); v != INT32_MIN) j["value"] = v;
             else j["value"] = eng::PlayerPrefs::GetFloat(key, 0);
         }
-        // pref KEY VALUE: an expectation on the stored value (a number or a text).
+        // pref KEY VALUE: an expectation on the stored value (a number or a text;
+        // "" or null for a key that is not stored).
         if (need(2)) {
             const auto& v = j["value"];
             std::string got = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
-            if (got != words[2]) return fail("value differs");
+            if (got != words[2] && !(v.is_null() && words[2] == "null")) return fail("value differs");
         }
     } else if (cmd == "tree") {
         std::vector<std::string> paths;
@@ -229,6 +231,11 @@ bool Runner::Execute(const std::string& rawLine) {
         eng::Renderer::Get().Render(true);
         if (!eng::Renderer::Get().SaveScreenshot(words[1])) return fail("could not write " + words[1]);
     } else {
+        // A data file named by a script is looked up beside the script when the
+        // working folder has none (scenario tests run in a scratch folder).
+        if (cmd == "remote" && words.size() == 2 && !words[1].empty() && words[1][0] != '/' &&
+            !scriptDir_.empty() && !std::ifstream(words[1]))
+            words[1] = scriptDir_ + "/" + words[1];
         std::string error;
         nlohmann::json extra = nlohmann::json::object();
         if (!eng::HandleServiceCommand(words, extra, error)) return fail("unknown command " + cmd);

@@ -29,6 +29,8 @@ public:
     static eng::GameObject* Resolve(const std::string& path, bool activeOnly);
 
     bool quit() const { return quit_; }
+    // Folder of the script, for data files it names.
+    void SetScriptDir(std::string dir) { scriptDir_ = std::move(dir); }
 
 private:
     bool Emit(nlohmann::ordered_json j);
@@ -36,6 +38,7 @@ private:
 
     std::ostream& out_;
     bool quit_ = false;
+    std::string scriptDir_;
 };
 
 }  // namespace app

@@ -105,6 +105,7 @@ int RunHeadless(const Options& o) {
     if (!eng::Renderer::Get().Init(true, o.width, o.height)) return 2;
     app::StartGame();
     app::Runner runner(std::cout);
+    if (auto slash = o.script.rfind('/'); slash != std::string::npos) runner.SetScriptDir(o.script.substr(0, slash));
     int status = runner.Run(script);
     if (!eng::Engine::Get().quitRequested()) eng::Engine::Get().SendQuit();
     // The scenes go while the engine's modules (audio, renderer) still stand,
