@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "ads/ICustomAds.h"
 #include "ads/LoadAdsType.h"
 #include "ads/MrecPosition.h"
+#include "ads/NativeAdComponentType.h"
+#include "ads/NativeAdData.h"
 #include "ads/SupportedAdTypes.h"
 #include "ads/SupportedAdvertisers.h"
 #include "ads/UserConsent.h"
@@ -30,6 +33,7 @@
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "services/AdEventData.h"
+#include "services/LevelEvent.h"
 
 class Advertisements : public eng::Behaviour {
   public:
@@ -100,6 +104,177 @@ class Advertisements : public eng::Behaviour {
     // Returns the factory it replaces (tests put theirs back).
     static AdapterFactory SetAdapterFactory(VelaToolKit::SupportedAdvertisers network,
                                             AdapterFactory factory);
+
+    // ---- full-screen serving ----
+    using Closed = std::function<void()>;
+    using ClosedWithAdvertiser = std::function<void(std::string)>;
+    using Completed = std::function<void(bool)>;
+    using CompletedWithAdvertiser = std::function<void(bool, std::string)>;
+
+    // Ads may show unless "RemoveAds" holds a non-zero value. Rewarded
+    // videos never ask.
+    static bool CanShowAds();
+    // Stores the choice; removing also destroys every banner and MREC.
+    void RemoveAds(bool remove);
+    bool IsInterstitialAvailable();
+    bool IsRewardVideoAvailable();  // no remove-ads gate, no debug-mode test
+    bool IsAppOpenAvailable();
+    // The network the interstitial waterfall would choose now, or null.
+    VelaToolKit::ICustomAds* GetInterstitialAdvertiser();
+    // The first ready network of a waterfall (native: the first AdMob one,
+    // MREC: the first AppLovin one, ready or not); null when none.
+    VelaToolKit::ICustomAds* UseOrder(const std::vector<Advertiser>& waterfall,
+                                      SupportedAdTypes kind);
+
+    // Paced; closed runs at once when no ad is shown.
+    void ShowInterstitial(const std::string& position, Closed closed);
+    // As above; "Unknown" when no ad is shown, else the adapter's network name.
+    void ShowInterstitial(const std::string& position, ClosedWithAdvertiser closed);
+    // That network when it is ready, else the first form.
+    void ShowInterstitial(VelaToolKit::SupportedAdvertisers advertiser, const std::string& position,
+                          Closed closed);
+    // Not paced.
+    void ShowInterstitialWhenLoading(const std::string& position, Closed closed);
+    // Never paced nor gated by remove-ads. Debug mode or an empty waterfall
+    // complete with true at once; no ready network (or a request already
+    // waiting behind the loading overlay) completes nothing.
+    void ShowRewardedVideo(const std::string& position, Completed complete);
+    void ShowRewardedVideo(const std::string& position, CompletedWithAdvertiser complete);
+    void ShowRewardedVideo(VelaToolKit::SupportedAdvertisers advertiser,
+                           const std::string& position, Completed complete);
+    // App-open ads shown at once, without the overlay; closed runs at once
+    // when no ad is shown. Only the last form is paced.
+    void ShowAppOpenAdWithNoConditions(const std::string& position, Closed closed);
+    void ShowAppOpenWhenLoading(const std::string& position, Closed closed);
+    void ShowAppOpenAdWithConditions(const std::string& position, Closed closed);
+    // Not paced, behind the overlay, no continuation.
+    void ShowAppOpenAd(const std::string& position);
+
+    // Pacing on game time.
+    bool CanShowInterstitial();
+    bool CanShowOpenAd();
+    // As if an app-open ad had just started.
+    void SkipTimeAppOpen();
+
+    // Waits (at most intervalAppOpenFromStart of game time, once per run)
+    // for a ready ad while the game loads, shows it, then completes.
+    void ShowAppOpenWhenLoading(Closed completed);
+    void ShowInterstitialWhenLoading(Closed completed);
+    bool IsShowAppOpenWhenLoadingDone() const { return isShowedAppOpenWhenLoading; }
+
+    // The adapters load the kinds held for manual loading.
+    void LoadAdsManual();
+    // "Video is not ready yet" on the toolkit's toast.
+    void ShowToastNoVideo();
+
+    // ---- adapter reports: each stamps the kind's placement (banner and MREC
+    // keep theirs) and raises the matching event ----
+    void HandleBannerCallLoad(AdEventData data);
+    void HandleBannerRequest(AdEventData data);
+    void HandleBannerLoaded(AdEventData data);
+    void HandleBannerLoadFailed(AdEventData data);
+    void HandleBannerCallShow(AdEventData data);
+    void HandleBannerShow(AdEventData data);
+    void HandleBannerClicked(AdEventData data);
+    void HandleBannerOpen(AdEventData data);
+    void HandleBannerPaid(AdEventData data);
+    void HandleInterstitialCallLoad(AdEventData data);
+    void HandleInterstitialRequest(AdEventData data);
+    void HandleInterstitialLoaded(AdEventData data);
+    void HandleInterstitialLoadFailed(AdEventData data);
+    void HandleInterstitialCallShow(AdEventData data);
+    void HandleInterstitialClicked(AdEventData data);
+    void HandleInterstitialOpen(AdEventData data);
+    void HandleInterstitialShowFailed(AdEventData data);
+    void HandleInterstitialClosed(AdEventData data);
+    void HandleInterstitialPaid(AdEventData data);
+    void HandleRewardedCallLoad(AdEventData data);
+    void HandleRewardedRequest(AdEventData data);
+    void HandleRewardedLoaded(AdEventData data);
+    void HandleRewardedLoadFailed(AdEventData data);
+    void HandleRewardedCallShow(AdEventData data);
+    void HandleRewardedClicked(AdEventData data);
+    void HandleRewardedRecieve(AdEventData data);
+    void HandleRewardedOpen(AdEventData data);
+    void HandleRewardShowFailed(AdEventData data);
+    void HandleRewardedClosed(AdEventData data);
+    void HandleRewardedPaid(AdEventData data);
+    void HandleAppOpenCallLoad(AdEventData data);
+    void HandleAppOpenRequest(AdEventData data);
+    void HandleAppOpenLoaded(AdEventData data);
+    void HandleAppOpenLoadFailed(AdEventData data);
+    void HandleAppOpenCallShow(AdEventData data);
+    void HandleAppOpenClicked(AdEventData data);
+    void HandleAppOpenOpen(AdEventData data);
+    void HandleAppOpenShowFailed(AdEventData data);
+    void HandleAppOpenClosed(AdEventData data);
+    void HandleAppOpenPaid(AdEventData data);
+    void HandleNativeCallLoad(AdEventData data);
+    void HandleNativeRequest(AdEventData data);
+    void HandleNativeLoaded(AdEventData data);
+    void HandleNativeOpen(AdEventData data);
+    void HandleNativeAdLoadFailed(AdEventData data);
+    void HandleNativeAdCallShow(AdEventData data);
+    void HandleNativeClicked(AdEventData data);
+    void HandNativeShowing();
+    void HandleMrecCreate(AdEventData data);
+    void HandleMrecLoad(AdEventData data);
+    void HandleMrecLoaded(AdEventData data);
+    void HandleMrecLoadFailed(AdEventData data);
+    void HandleMrecClicked(AdEventData data);
+    void HandleMrecPaid(AdEventData data);
+    void HandleMrecOpened(AdEventData data);
+    void HandleMrecClosed(AdEventData data);
+    // One paid impression: OnPaid, the level's revenue, analytics, Adjust.
+    void HandlePaidEvent(VelaToolKit::SupportedAdvertisers advertiser, SupportedAdTypes adType,
+                         const AdPaidData& paidData);
+
+    // ---- banner ----
+    // Not in debug mode nor with ads removed: a new banner cycle.
+    void ShowBanner();
+    void ShowBanner(BannerType type, BannerPosition position);
+    // A cycle that begins with that network (debug mode not tested).
+    void ShowBanner(VelaToolKit::SupportedAdvertisers advertiser);
+    // A reload first when a collapsible banner may show, then a forced show.
+    void ShowBannerCollap();
+    void ForceShowBanner();
+    void ForceReloadBanner();
+    void HideBanner();
+    void DestroyBanner();
+    bool IsBannerAvailable();
+    bool IsBannerOnScreen() const { return isBannerOnScreen; }
+    // The current network's banner height, 100 when it cannot tell.
+    float GetBannerHeight();
+    bool CanShowCollapsibleBanner();
+    void SetTimeShowCollapsibleBanner();
+    // The banner cycle: the named network first when specific, then the
+    // first available network not yet used in this cycle.
+    void LoadBanner(bool specific, VelaToolKit::SupportedAdvertisers advertiser);
+    void BannerDisplayedResult(bool displayed);
+
+    // ---- MREC ----
+    void ShowMRec(MrecPosition position);
+    void HideMrec();
+    void DestroyMrec();
+    // Hidden while an app-open ad shows; it comes back when that ad ends.
+    void HideMrecForAppOpen();
+    bool IsMrecReady();
+    bool IsMrecShowing() const { return isShowingMrec; }
+    VelaToolKit::ICustomAds* GetMrecAdvertiser();
+
+    // ---- native ----
+    std::optional<NativeAdData> GetNativeData(const std::string& position);
+    std::optional<NativeAdData> GetCurrentNativeData();
+    void NativeAdRegisterObject(NativeAdComponentType type, eng::GameObject* obj);
+    void NativeAdRegisterObject(eng::GameObject* obj);
+    void LoadNativeAd();
+    bool IsNativeAdReady();
+    VelaToolKit::ICustomAds* GetNativeAdvertiser();
+
+    // Connectivity back after a loss brings the banner back.
+    void Update() override;
+    // On resume: the app-open ad at "aoa_resume".
+    void OnApplicationPause(bool paused) override;
 
     // --- pacing settings (seconds) ---
     float intervalAppOpenFromStart = 5;
@@ -222,4 +397,29 @@ class Advertisements : public eng::Behaviour {
     eng::Routine LoadFileRoutine(std::string address);
 
     bool consentDone_ = false;
+
+    // Serving.
+    const Advertiser* Choose(const std::vector<Advertiser>& waterfall, SupportedAdTypes kind) const;
+    const Advertiser* FirstOf(const std::vector<Advertiser>& waterfall,
+                              VelaToolKit::SupportedAdvertisers advertiser) const;
+    // The overlay, then show(), then the banner and MREC, then OnAdShow.
+    void StartDelayedShow(SupportedAdTypes kind, std::function<void()> show);
+    eng::Routine DelayedShow(SupportedAdTypes kind, std::function<void()> show);
+    // Banner hidden and MREC hidden as the kind asks once its ad shows.
+    void AfterFullScreenShow(SupportedAdTypes kind);
+    void StartInterstitial(const Advertiser& network, const std::string& position,
+                           std::function<void(VelaToolKit::ICustomAds*)> show);
+    void StartRewarded(const Advertiser& network, const std::string& position,
+                       std::function<void(VelaToolKit::ICustomAds*)> show);
+    void ShowAppOpenNow(const std::string& position, Closed closed);
+    eng::Routine AppOpenLoadingWait(Closed completed);
+    eng::Routine InterLoadingWait(Closed completed);
+    eng::Routine ToastRoutine();
+    // Relay helpers.
+    static void LevelCount(int LevelEvent::*counter);
+    static void OverlayOff();
+    void BannerBack();
+    eng::Routine BannerBackRoutine();
+
+    bool rewardedWaiting_ = false;  // a rewarded video waits behind the overlay
 };
