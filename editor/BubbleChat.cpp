@@ -1,10 +1,6 @@
 #include "editor/BubbleChat.h"
 
-#include <cmath>
-
 #include "platform/Layout.h"
-#include "platform/Scene.h"
-#include "platform/ui/RectTransformUtility.h"
 
 ENG_REGISTER_COMPONENT(BubbleChat);
 
@@ -15,12 +11,7 @@ void BubbleChat::FindInputField() {
 }
 
 void BubbleChat::Awake() {
-    img = GetComponent<eng::Image>();
-    item = GetComponent<Item>();
-    panelUI = IPanelUI::Instance();
-    if (eng::GameObject* c = eng::GameObject::Find("Canvas"))
-        canvas = c->GetComponent<eng::Canvas>();
-    isScenceStart = eng::SceneManager::ActiveSceneName() == "Start";
+    PlacedItem::Awake();
     FindInputField();
     if (inputField) {
         inputField->SetCharacterLimit(kTextLimit);
@@ -41,22 +32,12 @@ void BubbleChat::OnDrag(eng::PointerEventData& e) {
     if (isScenceStart) return;
     dragging = true;
     if (inputField) inputField->DeactivateInputField();
-    if (!canvas) return;
-    eng::Vec2 local;
-    if (eng::ScreenPointToLocalPointInRectangle(canvas->transform(), e.position, local))
-        transform().SetPosition(canvas->transform().TransformPoint(local));
+    FollowPointer(e.position);
 }
 
 void BubbleChat::OnEndDrag(eng::PointerEventData&) {
     if (isScenceStart) return;
     dragging = false;
-}
-
-void BubbleChat::SetSprite(const eng::SpritePtr& sprite) {
-    if (!img) img = GetComponent<eng::Image>();
-    if (!img) return;
-    img->SetSprite(sprite);
-    img->SetNativeSize();
 }
 
 void BubbleChat::SetText(const std::string& text) {
@@ -69,10 +50,6 @@ std::string BubbleChat::text() const {
 }
 
 void BubbleChat::GetValue() {
-    if (!item) item = GetComponent<Item>();
-    if (!item) return;
-    item->isFlip = transform().localScale().x != 1.f;
-    eng::Vec2 p = transform().localPosition();
-    item->pos = {std::trunc(p.x), std::trunc(p.y)};
-    item->text = text();
+    PlacedItem::GetValue();
+    if (item) item->text = text();
 }

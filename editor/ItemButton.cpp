@@ -63,3 +63,21 @@ void ItemButton::ActionUnlock() {
     if (panelUI) panelUI->UnlockItem(indexPart, indexMe, "video");
     OnTap();
 }
+
+void ItemButton::PlaceItem(const char* what, const std::function<void(PanelCharacter&)>& create) {
+    PanelUI* panel = panelUI.get();
+    if (panel && panel->VideoPending()) return;
+    if (panel) panel->PlaySoundClick();
+    if (!unlock) {
+        AskUnlockVideo();
+        return;
+    }
+    if (PanelCharacter* canvas = Canvas()) {
+        if (eng::Guard(what, [&] { create(*canvas); })) canvas->SetValueSaveIndexPart(indexPart, indexMe);
+    }
+    if (panel) {
+        panel->OnBtCam();
+        panel->SetPosFocus2_1(gameObject());
+        panel->SetCompleteEditPart(indexPart);
+    }
+}

@@ -3,6 +3,8 @@
 // icon (first child) and the lock badge (second child), the lock state and
 // the unlock road of a locked item: a rewarded video, then the stored unlock
 // and the tap again.
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -44,4 +46,8 @@ class ItemButton : public eng::Behaviour {
     ViewPart* Grid() const;
     // The locked branch of a tap: the unlock video, with its event first.
     void AskUnlockVideo();
+    // A tap of a sticker or bubble button: the unlock video when locked, else
+    // one more placed item (recorded only when it was made), then the panel's
+    // camera, focus and edited-slot marks.
+    void PlaceItem(const char* what, const std::function<void(PanelCharacter&)>& create);
 };
