@@ -162,10 +162,13 @@ bool Runner::Execute(const std::string& rawLine) {
             j["text"] = field->text();
         }
     } else if (cmd == "key") {
-        if (!need(1) || words[1] != "back") return fail("usage: key back");
-        eng::Input::InjectKey(eng::KeyCode::Escape, true);
+        if (!need(1) || (words[1] != "back" && words[1] != "backspace"))
+            return fail("usage: key back|backspace");
+        // backspace: deletes the last character of the focused input field.
+        const eng::KeyCode key = words[1] == "back" ? eng::KeyCode::Escape : eng::KeyCode::Backspace;
+        eng::Input::InjectKey(key, true);
         Frames(1);
-        eng::Input::InjectKey(eng::KeyCode::Escape, false);
+        eng::Input::InjectKey(key, false);
         Frames(1);
     } else if (cmd == "pause") {
         eng::Engine::Get().SendFocus(false);
