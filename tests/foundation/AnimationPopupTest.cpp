@@ -313,4 +313,34 @@ TEST_F(AnimationPopupTest, ReenablingDuringTheShowRestartsIt) {
     EXPECT_FALSE(root_->activeSelf());
 }
 
+// The popup layouts carry the animation: the panel pops in on real time and
+// the dimming ends at the shade the layout gives it.
+TEST_F(AnimationPopupTest, PopupLayoutsPopInAndDimToTheirOwnShade) {
+    struct Case {
+        const char* layout;
+        int dim;  // alpha of the layout's dimming colour, 0-255
+    } cases[] = {
+        {"UI/Common/PlainPopup", 0xA6},  {"UI/Edit/PopupDaily", 0xA6},
+        {"UI/Edit/PopupError", 0x80},    {"UI/Edit/PopupUnlockItem", 0xA6},
+        {"UI/Edit/PopupEditChar", 0xA6},
+    };
+    eng::Time::SetTimeScale(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        GameObject* popup = eng::Layouts::Instantiate(c.layout, canvas_);
+        ASSERT_NE(popup, nullptr);
+        auto* a = popup->GetComponent<AnimationPopup>();
+        ASSERT_NE(a, nullptr);
+        GameObject* panel = popup->FindChild("Panel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(a->content.get(), panel);
+        EXPECT_EQ(a->background.get(), popup->GetComponent<eng::Image>());
+        EXPECT_EQ(panel->transform().localScale(), Vec2(0, 0));
+        RealFrames(kAnim + 0.05f);
+        EXPECT_EQ(panel->transform().localScale(), Vec2(1, 1));
+        EXPECT_NEAR(popup->GetComponent<eng::Image>()->color().a, c.dim / 255.f, 0.002f);
+        eng::DestroyImmediate(popup);
+    }
+}
+
 }  // namespace
