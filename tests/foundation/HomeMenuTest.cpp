@@ -295,16 +295,16 @@ TEST_F(HomeMenuTest, SmallButtonsOpenTheirScreensInBothLayoutsWithAClick) {
         const char* name;
         std::vector<eng::Ref<eng::Button>> PopupStart::*button;
         Slot opened;
-        void (UiControllerStart::*close)();
+        void (*close)(UiControllerStart&);
     } cases[] = {
         {"daily", &PopupStart::btDaily, &UiControllerStart::_popupDaily,
-         &UiControllerStart::ClosePopupDaily},
+         [](UiControllerStart& u) { u.ClosePopupDaily(); }},
         {"store", &PopupStart::btStore, &UiControllerStart::_screenStore,
-         &UiControllerStart::CloseScreenStore},
+         [](UiControllerStart& u) { u.CloseScreenStore(); }},
         {"setting", &PopupStart::btSetting, &UiControllerStart::_popupSetting,
-         &UiControllerStart::ClosePopupSetting},
+         [](UiControllerStart& u) { u.ClosePopupSetting(); }},
         {"box", &PopupStart::btMysteryBox, &UiControllerStart::_mysteyBox,
-         &UiControllerStart::CloseMysteyBox},
+         [](UiControllerStart& u) { u.CloseMysteyBox(); }},
     };
     PopupStart* home = OpenHome();
     ASSERT_NE(home, nullptr);
@@ -317,7 +317,7 @@ TEST_F(HomeMenuTest, SmallButtonsOpenTheirScreensInBothLayoutsWithAClick) {
             EXPECT_TRUE(router_->*c.opened);
             EXPECT_EQ(Clicks(), 1);
             EXPECT_TRUE(router_->_popupStart);
-            (router_->*c.close)();
+            c.close(*router_);
             Frames(1);
         }
     }
