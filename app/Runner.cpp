@@ -9,6 +9,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/WallClock.h"
+#include "platform/ads/AdCommands.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/ServiceCommands.h"
@@ -241,7 +242,9 @@ bool Runner::Execute(const std::string& rawLine) {
             words[1] = scriptDir_ + "/" + words[1];
         std::string error;
         nlohmann::json extra = nlohmann::json::object();
-        if (!eng::HandleServiceCommand(words, extra, error)) return fail("unknown command " + cmd);
+        if (!eng::HandleServiceCommand(words, extra, error) &&
+            !eng::HandleAdCommand(words, extra, error))
+            return fail("unknown command " + cmd);
         for (auto& [k, v] : extra.items()) j[k] = v;
         if (!error.empty()) return fail(error);
     }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
 #include "foundation/GameController.h"
 #include "foundation/LoadingController.h"
 #include "foundation/SceneType.h"

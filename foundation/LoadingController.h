@@ -6,7 +6,7 @@
 // fills in 1 s.
 #include <memory>
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
 #include "foundation/SceneType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"

@@ -1,6 +1,6 @@
 #include "foundation/PopupRate.h"
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
 #include "foundation/SceneUi.h"

@@ -1,6 +1,6 @@
 #include "foundation/PopupSetting.h"
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
 #include "platform/Layout.h"

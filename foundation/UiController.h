@@ -2,7 +2,7 @@
 // The popup router of the "GamePlay" scene (the editor): makes the editor
 // panel and the avatar canvas, and the editor's popups under the main panel.
 // Shared code reaches it by the scene's name through SceneUi.
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
 #include "foundation/PopupRouter.h"
 #include "foundation/SceneUi.h"
 #include "platform/Component.h"

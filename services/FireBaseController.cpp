@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
+#include "ads/OrvoCrossController.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartupSignals.h"
@@ -189,6 +190,7 @@ void FireBaseController::OnRemoteFetchDone() {
         if (!AdsController::instance) throw std::runtime_error("no ad facade");
         AdsController::instance->InitAds();
     });
+    if (OrvoCrossController::instance) OrvoCrossController::instance->InItCross();
     eng::Log::Info("Remote Fetch Done ==>");
 }
 

@@ -2,9 +2,9 @@
 // each kind of button, the reset button, the unlock road and the position pad.
 #include <gtest/gtest.h>
 
+#include "ads/AdsController.h"
 #include "editor/Bt_Reset_Sprite_part.h"
 #include "editor/PopupViewChangePos.h"
-#include "foundation/AdsController.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "tests/editor/EditorTestSupport.h"

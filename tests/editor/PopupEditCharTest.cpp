@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsController.h"
+#include "ads/OrvoAdsController.h"
 #include "editor/CharacterInArchive.h"
 #include "editor/PopupEditChar.h"
 #include "editor/PopupFunction.h"
 #include "editor/ViewArchive.h"
-#include "foundation/AdsController.h"
 #include "foundation/LoadingController.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/PlayerPrefs.h"
@@ -317,8 +318,8 @@ TEST_F(PopupEditCharTest, ADeleteOfAVanishedAvatarWritesNothingAndStillCloses) {
 // ---- editing again ----
 
 TEST_F(PopupEditCharTest, EditAgainOpensTheEditorInLibraryModeAfterTheInterstitial) {
-    // The game's own ad facade answers: no ad ready, the continuation runs
-    // on the next frame.
+    // The game's own ad facade answers: no ad ready, so the continuation
+    // runs at once.
     EditorHost::Install(nullptr);
     Store({Saved(3, "3"), Saved(44, "Lena", true)});
     OpenArchive();
@@ -327,10 +328,7 @@ TEST_F(PopupEditCharTest, EditAgainOpensTheEditorInLibraryModeAfterTheInterstiti
     ASSERT_NE(OpenFromCell(1), nullptr);
     lines.clear();
     Click(P().btEditAvatar);
-    EXPECT_TRUE(LoggedLine("interstitial \"popup_edit_avatar\""));
-    EXPECT_EQ(SeamlessData::instance->typeViewCharacter, TypeViewCharacter::defaultCharacter)
-        << "nothing before the ad closes";
-    Step(1);
+    EXPECT_EQ(AdsController::instance->ads->positionIT, "popup_edit_avatar");
     EXPECT_EQ(SeamlessData::instance->IdCharacterSelected, 44);
     EXPECT_EQ(SeamlessData::instance->typeViewCharacter, TypeViewCharacter::characterInLibrary);
     EXPECT_TRUE(LoadingController::instance->popupLoading->activeSelf());

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
+#include "ads/OrvoAdsController.h"
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
 #include "foundation/LoadingController.h"
@@ -426,11 +427,16 @@ TEST_F(HomeMenuTest, OkClosesAtOnceWithoutAnInterstitialAndAfterItOtherwise) {
     EXPECT_FALSE(router_->_popupSetting);
     EXPECT_EQ(Clicks(), 2);  // OK, then the close
 
+    // The first OK asked for no interstitial.
+    EXPECT_EQ(AdsController::instance->ads->positionIT, "start_game");
+
     Data::SetShowInter(true);
     eng::Audio::ClearPlayed();
     setting = OpenSetting();
     Tap(setting->btOk);
-    EXPECT_TRUE(router_->_popupSetting);  // waiting for the ad
+    // The interstitial is asked for; none is ready here, so the popup closes
+    // in its continuation, at once.
+    EXPECT_EQ(AdsController::instance->ads->positionIT, "popup_setting");
     Frames(3);
     EXPECT_FALSE(router_->_popupSetting);
     EXPECT_EQ(Clicks(), 2);
@@ -502,7 +508,8 @@ TEST_F(HomeMenuTest, CloseShowsTheInterstitialFirstAndLeavesTheGameUnrated) {
     PopupRate* rate = OpenRate();
     Tap(rate->btClose);
     EXPECT_EQ(Clicks(), 1);
-    EXPECT_TRUE(router_->_popupRate);
+    // The popup closes in the interstitial's continuation (at once: none is ready).
+    EXPECT_EQ(AdsController::instance->ads->positionIT, "popup_rate");
     Frames(3);
     EXPECT_FALSE(router_->_popupRate);
     EXPECT_FALSE(Data::IsRated());

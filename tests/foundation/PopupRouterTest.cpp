@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
 #include "foundation/Data.h"
 #include "foundation/PopupError.h"
 #include "foundation/SceneUi.h"
@@ -188,10 +188,12 @@ TEST_F(RouterTest, EditorMakesItsPanelsOnceWithTheAvatarBeneath) {
     Enter(SceneType::GamePlay);
     Run(0.05);
     EXPECT_EQ(EditorPopups(), Strings{});
-    EXPECT_FALSE(Logged("collapsible banner"));
+    // The collapsible banner is asked for with the main panel; with no
+    // banner network known the mediator falls back to a plain banner cycle.
+    EXPECT_FALSE(Logged("Force Load - Show Banner"));
     Run(0.1);
     EXPECT_EQ(EditorPopups(), (Strings{"PanelCharacter", "PanelUI"}));
-    EXPECT_TRUE(Logged("collapsible banner"));
+    EXPECT_TRUE(Logged("Force Load - Show Banner"));
     auto* ui = UiController::instance.get();
     ui->CreatePanelUI();
     ui->CreatePanelCharacter();
@@ -322,11 +324,11 @@ TEST_F(DispatchTest, RewardedRequestOpensTheErrorPopupOfTheActiveScene) {
     EXPECT_TRUE(Logged("name scence = BattleStory"));
 }
 
-TEST_F(DispatchTest, InterstitialContinuationRunsOnTheNextFrame) {
+TEST_F(DispatchTest, InterstitialContinuationRunsAtOnceWhenNoAdIsReady) {
     StartToHome();
     int closed = 0;
     AdsController::instance->ShowInter([&] { closed++; }, "popup_setting");
-    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(closed, 1);
     Frames(1);
     EXPECT_EQ(closed, 1);
     Frames(5);

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
+#include "ads/Advertisements.h"
+#include "ads/OrvoAdsController.h"
 #include "foundation/Data.h"
 #include "foundation/GameController.h"
 #include "foundation/PopupLoadScence.h"
@@ -45,6 +47,21 @@ TEST_F(FirstStartTest, WaitsForTheFetchThenFillsSevenSecondsAndOpensTheHomeMenu)
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(StartPopups(), Strings{});
 
+    // What the overlay asks of the ad layer shows in the facade's app-open
+    // placement, the mediator's banner mark (a banner request clears it) and
+    // the mediator's manual-load event.
+    OrvoAdsController* ads = AdsController::instance->ads.get();
+    ASSERT_NE(ads, nullptr);
+    ads->positionApp.clear();
+    Advertisements* mediator = Advertisements::Instance();
+    mediator->hideBanners = true;
+    Strings steps;
+    mediator->ActionLoadAdManual.Add([&] {
+        steps.push_back(std::string("manual loads") +
+                        (mediator->hideBanners ? "" : " after the banner") +
+                        (StartPopups().empty() ? "" : " with the menu"));
+    });
+
     StartupSignals::RaiseRemoteFetchDone();
     EXPECT_TRUE(OverlayShown());
     EXPECT_FLOAT_EQ(Bar(), 0);
@@ -52,16 +69,17 @@ TEST_F(FirstStartTest, WaitsForTheFetchThenFillsSevenSecondsAndOpensTheHomeMenu)
     EXPECT_NEAR(Bar(), 0.5f, 0.02f);  // linear, game time
     Run(3.4);
     EXPECT_LT(Bar(), 1.f);
-    EXPECT_FALSE(Logged("app-open"));
+    EXPECT_EQ(ads->positionApp, "");
 
     // Bar full: the app-open ad at "start_game"; none is ready, so the home
     // menu follows after its two end-of-frame waits.
     int frames = 0;
-    while (!Logged("app-open") && frames++ < 30) Frames(1);
+    while (ads->positionApp.empty() && frames++ < 30) Frames(1);
     EXPECT_FLOAT_EQ(Bar(), 1.f);
-    EXPECT_TRUE(Logged("app-open \"start_game\""));
+    EXPECT_EQ(ads->positionApp, "start_game");
     EXPECT_EQ(StartPopups(), Strings{});
     EXPECT_TRUE(OverlayShown());
+    EXPECT_TRUE(mediator->hideBanners);
     frames = 0;
     while (StartPopups().empty() && frames++ < 10) Frames(1);
     EXPECT_GE(frames, 1);
@@ -69,11 +87,7 @@ TEST_F(FirstStartTest, WaitsForTheFetchThenFillsSevenSecondsAndOpensTheHomeMenu)
     // A fresh install's first day: the daily reward is due and opens with the menu.
     EXPECT_EQ(StartPopups(), (Strings{"PopupStart", "PopupDaily"}));
     EXPECT_FALSE(OverlayShown());
-
-    const int appOpen = LineIndex("app-open");
-    const int banner = LineIndex("adaptive banner", appOpen);
-    EXPECT_GT(banner, appOpen);
-    EXPECT_GT(LineIndex("manual loads", banner), banner);
+    EXPECT_EQ(steps, Strings{"manual loads after the banner with the menu"});
 }
 
 TEST_F(FirstStartTest, WithoutAnAdFacadeTheHomeMenuStillOpens) {

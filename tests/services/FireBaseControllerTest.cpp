@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "ToolkitTestSupport.h"
-#include "foundation/AdsController.h"
+#include "ads/AdsController.h"
+#include "ads/Advertisements.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartupSignals.h"
@@ -30,7 +31,7 @@ using eng::PlayerPrefs;
 using nlohmann::ordered_json;
 
 constexpr const char* kFetchDoneLine = "Remote Fetch Done ==>";
-constexpr const char* kAdsInitLine = "Ads: init";
+constexpr const char* kAdsInitLine = "======> Start Init Ads";
 constexpr const char* kMessageLine = "________________MessageReceived_________________";
 
 // The game's 23 remote keys with the texts the settings asset gives them here.
@@ -112,6 +113,8 @@ class FireBaseControllerTest : public TrackingTest {
         WriteAsset("CommonSettingsData",
                    std::string(R"({"DomainsCheckInternet": [")") + kProbe + R"("]})");
         WriteAsset("FirebaseSettingsData", settings);
+        // The ad mediator of a fresh process too: each start starts ads anew.
+        Advertisements::ResetForTests();
         eng::GameObject::Create("AdsController")->AddComponent<AdsController>();
         controller_ =
             eng::GameObject::Create("FireBaseController")->AddComponent<FireBaseController>();
