@@ -82,10 +82,26 @@ TEST_F(AdmobTest, StartsTheSdkAndLoadsAppOpenInterstitialRewardedInThatOrder) {
 }
 
 TEST_F(AdmobTest, UnitIdsAndKeysStayOutOfTheLog) {
+    // Debug lines on, both networks, and every kind of step: loads, a failed
+    // load, banners, a show with its paid impression and its close.
+    QueueLoads(AdNetwork::AdMob, AdFormat::Rewarded, LoadOutcome::NoFill, 1);
+    QueueLoads(AdNetwork::AppLovin, AdFormat::Interstitial, LoadOutcome::NoFill, 1);
     StartAds();
     ASSERT_TRUE(StepUntil([&] { return Seen("AppLovin reward loaded").size() == 1; }));
+    Admob()->ShowBanner([](bool) {});
+    Max()->ShowBanner([](bool) {});
+    Admob()->ShowInterstitial([] {});
+    Run(2);
+    AdStandIns::CloseFullScreen();
+    Run(0.5);
+    Max()->ShowRewardVideo([](bool) {});
+    Run(7);
+    AdStandIns::CloseFullScreen();
+    Run(1);
     EXPECT_TRUE(HasLine("Admob Interstitial ID: set"));
     EXPECT_TRUE(HasLine("APPID: "));
+    EXPECT_FALSE(Seen("Admob reward load_failed").empty());
+    EXPECT_FALSE(Seen("AppLovin reward paid").empty());
     EXPECT_FALSE(Mentions("local-admob-"));
     EXPECT_FALSE(Mentions("local-applovin-"));
 }
