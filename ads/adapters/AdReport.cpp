@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "ads/Advertisements.h"
+#include "platform/Guard.h"
 #include "platform/Time.h"
+#include "services/VelaCommon.h"
 
 namespace VelaToolKit {
 
@@ -78,5 +80,13 @@ float RealNow() {
 int64_t MillisSince(float stamp) {
     return int64_t((RealNow() - stamp) * 1000.0f);
 }
+
+bool Online() { return VelaCommon::IsInternetAvailability(); }
+
+void RunGuarded(const char* what, const std::function<void()>& fn) {
+    if (fn) eng::Guard(what, fn);
+}
+
+std::string IdState(const std::string& id) { return id.empty() ? "none" : "set"; }
 
 }  // namespace VelaToolKit

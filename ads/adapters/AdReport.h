@@ -1,8 +1,10 @@
 #pragma once
 // What both network adapters share: the hand-over of one ad step to the
 // mediator's reporting operation for its kind and action word, the retry
-// back-off and the real-time stamps of shows and closes.
+// back-off, the real-time stamps of shows and closes, and small helpers.
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "ads/SupportedAdTypes.h"
 #include "services/AdEventData.h"
@@ -20,5 +22,13 @@ float RetryDelay(float addition, float factor, int retry);
 float RealNow();
 // Whole milliseconds of real time since a stamp of RealNow().
 int64_t MillisSince(float stamp);
+
+// The toolkit's connectivity state.
+bool Online();
+// Runs a caller's continuation; a failure in it is logged and dropped so the
+// adapter's own steps after it still run.
+void RunGuarded(const char* what, const std::function<void()>& fn);
+// "set" or "none": unit ids stay out of the log.
+std::string IdState(const std::string& id);
 
 }  // namespace VelaToolKit

@@ -20,24 +20,9 @@ const bool kRegistered = (CustomAdmob::Register(), true);
 
 constexpr const char* kNotReady = "The ad is not ready.";
 
-bool Online() {
-    return VelaCommon::IsInternetAvailability();
-}
-
 std::string SourceOf(const eng::ResponseInfo& response) {
     const auto& loaded = response.GetLoadedAdapterResponseInfo();
     return loaded ? loaded->AdSourceName : std::string();
-}
-
-// Runs a caller's continuation; a failure in it is logged and dropped so the
-// adapter's own steps after it still run.
-void RunGuarded(const char* what, const std::function<void()>& fn) {
-    if (fn) eng::Guard(what, fn);
-}
-
-// "set" or "none": unit ids stay out of the log.
-std::string IdState(const std::string& id) {
-    return id.empty() ? "none" : "set";
 }
 
 }  // namespace

@@ -21,18 +21,6 @@ const bool kRegistered = (CustomAppLovin::Register(), true);
 
 constexpr const char* kNotReady = "Ad not ready";
 
-bool Online() {
-    return VelaCommon::IsInternetAvailability();
-}
-
-void RunGuarded(const char* what, const std::function<void()>& fn) {
-    if (fn) eng::Guard(what, fn);
-}
-
-std::string IdState(const std::string& id) {
-    return id.empty() ? "none" : "set";
-}
-
 }  // namespace
 
 void CustomAppLovin::Register() {
