@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 constexpr int kSize = 256;  // the 1024-unit avatar frame, a quarter of it per side
 
 std::string RefDir() {
-    return fs::path(__FILE__).parent_path().string() + "/ref";
+    return std::string(DOLLIVO_TESTS_DIR) + "/editor/ref";
 }
 
 std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {

@@ -127,7 +127,7 @@ struct LtShop : Behaviour {
 ENG_REGISTER_COMPONENT(LtShop);
 
 std::string FixtureDir() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return std::string(DOLLIVO_TESTS_DIR) + "/platform/fixtures";
 }
 
 class LayoutTest : public CoreTest {

@@ -17,7 +17,7 @@ namespace {
 using namespace eng;
 
 std::string RefDir() {
-    return std::filesystem::path(__FILE__).parent_path().string() + "/ref";
+    return std::string(DOLLIVO_TESTS_DIR) + "/platform/ui/ref";
 }
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& out) {
