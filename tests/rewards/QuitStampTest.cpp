@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/WallClock.h"
+#include "rewards/QuitStamp.h"
+
+namespace fs = std::filesystem;
+using eng::PlayerPrefs;
+using eng::WallClock;
+
+namespace {
+
+// 03/02/2026 09:00:00 UTC.
+constexpr double kNow = 1772442000.0;
+
+class QuitStampTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dollivo-stamp-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        eng::Paths::SetDataDir(dir_);
+        ASSERT_TRUE(PlayerPrefs::Open(dir_ + "/prefs.db"));
+        WallClock::SetFixed(kNow, 3600);
+        eng::Log::SetQuiet(true);
+        eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
+    }
+    void TearDown() override {
+        eng::Log::SetSink(nullptr);
+        eng::Log::SetQuiet(false);
+        WallClock::UseSystem();
+        PlayerPrefs::Close();
+        fs::remove_all(dir_);
+    }
+    std::string Stored() const { return PlayerPrefs::GetString(QuitStamp::key, "?"); }
+
+    std::string dir_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(QuitStampTest, WritesLocalTimeWithOffsetInWholeSeconds) {
+    WallClock::SetFixed(kNow + 0.75, 3600);
+    EXPECT_EQ(QuitStamp::Write(), "03/02/2026 10:00:00 +01:00");
+    EXPECT_EQ(Stored(), "03/02/2026 10:00:00 +01:00");
+    EXPECT_EQ(lines_, (std::vector<std::string>{"Spin quit", "quit at: 03/02/2026 10:00:00 +01:00"}));
+
+    EXPECT_EQ(QuitStamp::Format(kNow, -(5 * 3600 + 30 * 60)), "03/02/2026 03:30:00 -05:30");
+    EXPECT_EQ(QuitStamp::Format(kNow - 0.25, 0), "03/02/2026 08:59:59 +00:00");
+}
+
+TEST_F(QuitStampTest, ConsumeCountsWholeSecondsAndClears) {
+    QuitStamp::Write();
+    WallClock::Advance(600.9);
+    lines_.clear();
+    EXPECT_EQ(QuitStamp::Consume(), 600);
+    EXPECT_EQ(Stored(), "");
+    EXPECT_EQ(lines_, (std::vector<std::string>{"quit for 600 seconds"}));
+    // Consumed: a second reader finds nothing.
+    EXPECT_EQ(QuitStamp::Consume(), 0);
+}
+
+TEST_F(QuitStampTest, OffsetKeepsElapsedTimeAcrossATimeZoneChange) {
+    QuitStamp::Write();
+    WallClock::SetFixed(kNow + 120, -8 * 3600);
+    EXPECT_EQ(QuitStamp::Consume(), 120);
+}
+
+TEST_F(QuitStampTest, OlderLocalFormIsReadAtTheCurrentOffset) {
+    PlayerPrefs::SetString(QuitStamp::key, "03/02/2026 09:50:00");
+    EXPECT_EQ(QuitStamp::Consume(), 600);
+    EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(QuitStampTest, StampNotEarlierThanNowElapsesNothingAndIsCleared) {
+    for (const char* text : {"03/02/2026 10:00:00 +01:00", "03/02/2026 12:00:00 +01:00"}) {
+        PlayerPrefs::SetString(QuitStamp::key, text);
+        EXPECT_EQ(QuitStamp::Consume(), 0) << text;
+        EXPECT_EQ(Stored(), "") << text;
+    }
+}
+
+TEST_F(QuitStampTest, UnreadableStampCountsAsAbsentAndIsCleared) {
+    for (const char* text : {"garbage", "{}", "02.03.2026 10:00:00", "13/02/2026 10:00:00",
+                             "02/30/2026 10:00:00", "03/02/2026 24:00:00", "03/02/2026 10:00:00 +15:00",
+                             "03/02/2026 10:00:00 +01:00 x", "03/02/2026 13:00:00 PM"}) {
+        PlayerPrefs::SetString(QuitStamp::key, text);
+        lines_.clear();
+        EXPECT_EQ(QuitStamp::Consume(), 0) << text;
+        EXPECT_EQ(Stored(), "") << text;
+        ASSERT_EQ(lines_.size(), 1u) << text;
+        EXPECT_NE(lines_[0].find("not readable"), std::string::npos) << text;
+    }
+}
+
+TEST_F(QuitStampTest, AbsentStampElapsesNothingAndWritesNothing) {
+    EXPECT_EQ(QuitStamp::Consume(), 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey(QuitStamp::key));
+}
+
+TEST_F(QuitStampTest, ParseIsLenient) {
+    const int64_t at = int64_t(kNow);  // 09:00:00 UTC
+    struct Case {
+        const char* text;
+        std::optional<int64_t> unix;
+    };
+    const Case cases[] = {
+        {"03/02/2026 10:00:00 +01:00", at},
+        {"  03/02/2026 10:00:00 +01:00\r\n", at},
+        {"3/2/2026 10:00:00 +0100", at},
+        {"03/02/2026 10:00:00 +01", at},
+        {"03/02/2026 09:00:00 Z", at},
+        {"03/02/2026 09:00:00 UTC", at},
+        {"03/02/2026 04:00:00 UTC-05:00", at},
+        {"2026-03-02T09:00:00Z", at},
+        {"2026-03-02 10:00:00.750 +01:00", at},
+        {"3/2/2026 10:00:00 AM", at},           // older local form at +01:00
+        {"3/2/2026 12:30:00 AM", at - 34200},
+        {"3/2/2026 1:00:00 PM", at + 3 * 3600},
+        {"03/02/2026 10:00:00", at},
+        {"", std::nullopt},
+        {"03/02/2026", std::nullopt},
+        {"03/02/2026 10:00 +01:00", std::nullopt},
+        {"03/02/2026 10:00:00 +1:00:00", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuitStamp::Parse(c.text, 3600), c.unix) << c.text;
+    }
+}
+
+}  // namespace
