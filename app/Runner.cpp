@@ -15,6 +15,7 @@
 #include "platform/services/ServiceCommands.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Reachability.h"
 #include "platform/ui/Text.h"
 
 namespace app {
@@ -204,6 +205,22 @@ bool Runner::Execute(const std::string& rawLine) {
         } else {
             return fail("unknown expectation " + what);
         }
+    } else if (cmd == "reachable") {
+        // Every control under PATH must take a tap at its centre.
+        if (!need(1)) return fail("usage: reachable PATH");
+        j["path"] = words[1];
+        eng::GameObject* g = Resolve(words[1], true);
+        if (!g) return fail("no active object at " + words[1]);
+        const auto controls = eng::Reachability::Controls(g);
+        j["checked"] = controls.size();
+        ordered_json bad = ordered_json::array();
+        for (const eng::Unreachable& u : eng::Reachability::CheckAll(g))
+            bad.push_back({{"path", u.path}, {"hit", u.hit}, {"why", u.why}});
+        if (!bad.empty()) {
+            j["unreachable"] = bad;
+            return fail("controls a tap does not reach");
+        }
+        if (controls.empty()) return fail("no control under " + words[1]);
     } else if (cmd == "pref") {
         if (!need(1)) return fail("usage: pref KEY [VALUE]");
         const std::string& key = words[1];

@@ -204,6 +204,10 @@ GameObject* EventSystem::Raycast(Vec2 screen) {
     return nullptr;
 }
 
+GameObject* EventSystem::ClickHandlerOf(GameObject* hit) {
+    return GetEventHandler<IPointerClickHandler>(hit);
+}
+
 GameObject* EventSystem::currentSelectedGameObject() {
     return S().selected.get();
 }

@@ -17,6 +17,9 @@ class EventSystem {
   public:
     // The object whose graphic a tap at this screen point would hit.
     static GameObject* Raycast(Vec2 screen);
+    // Where a click on that object goes: the object or its nearest ancestor
+    // with an active click handler.
+    static GameObject* ClickHandlerOf(GameObject* hit);
 
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* g);

@@ -1,0 +1,40 @@
+#include "foundation/BannerInset.h"
+
+#include "platform/GameObject.h"
+#include "platform/Layout.h"
+#include "platform/Transform.h"
+#include "platform/ui/LayoutRebuilder.h"
+
+ENG_REGISTER_COMPONENT(BannerInset);
+
+void BannerInset::Awake() {
+    basePosition_ = transform().anchoredPosition();
+    baseSize_ = transform().sizeDelta();
+}
+
+void BannerInset::OnEnable() {
+    Apply();
+}
+
+void BannerInset::LateUpdate() {
+    Apply();
+}
+
+void BannerInset::Apply() {
+    const eng::BannerArea px = eng::BannerArea::OnScreen();
+    if (px == eng::BannerArea{} && seenPx_ == eng::BannerArea{}) return;
+    // The scale as the next frame draws it (a resize lands in the layout pass).
+    eng::LayoutRebuilder::Update();
+    eng::RectTransform* parent = transform().parent();
+    const float scale = parent ? parent->lossyScale().y : 1.f;
+    if (px == seenPx_ && scale == seenScale_) return;
+    seenPx_ = px;
+    seenScale_ = scale;
+    const float unit = scale > 0 ? 1.f / scale : 1.f;
+    applied_ = {px.bottom * unit, px.top * unit};
+    // Bottom edge up by `bottom`, top edge down by `top`, whatever the pivot.
+    const float grow = -(applied_.bottom + applied_.top);
+    const float shift = applied_.bottom + grow * transform().pivot().y;
+    transform().SetSizeDelta({baseSize_.x, baseSize_.y + grow});
+    transform().SetAnchoredPosition({basePosition_.x, basePosition_.y + shift});
+}
