@@ -7,6 +7,10 @@
 
 ENG_REGISTER_COMPONENT(BannerInset);
 
+void BannerInset::Serialize(eng::Fields& f) {
+    f("keepSize", keepSize);
+}
+
 void BannerInset::Awake() {
     basePosition_ = transform().anchoredPosition();
     baseSize_ = transform().sizeDelta();
@@ -32,6 +36,11 @@ void BannerInset::Apply() {
     seenScale_ = scale;
     const float unit = scale > 0 ? 1.f / scale : 1.f;
     applied_ = {px.bottom * unit, px.top * unit};
+    if (keepSize) {
+        const float shift = (applied_.bottom - applied_.top) / 2;
+        transform().SetAnchoredPosition({basePosition_.x, basePosition_.y + shift});
+        return;
+    }
     // Bottom edge up by `bottom`, top edge down by `top`, whatever the pivot.
     const float grow = -(applied_.bottom + applied_.top);
     const float shift = applied_.bottom + grow * transform().pivot().y;

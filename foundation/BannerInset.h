@@ -5,12 +5,17 @@
 // (popups made under the panel included) stays above a bottom banner and
 // below a top one. The strip's height comes from the banner view on screen
 // and is turned into canvas units at each change, window resizes included.
+// With keepSize a fixed rect beside the panel (the capture camera) keeps its
+// size and moves with the panel's centre instead.
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ads/BannerArea.h"
 
 class BannerInset : public eng::Behaviour {
   public:
+    bool keepSize = false;
+
+    void Serialize(eng::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;

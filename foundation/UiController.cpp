@@ -39,7 +39,7 @@ void UiController::CreateMainPanel() {
     CreatePanelUI();
     CreatePanelCharacter();
     // The avatar canvas is drawn beneath the editor panel.
-    if (_panelCharacter) _panelCharacter->SetAsFirstSibling();
+    if (panelMain && panelMain->childCount() > 1) panelMain->GetChild(1)->SetAsFirstSibling();
 }
 
 void UiController::Open(eng::Ref<eng::GameObject>& slot, const char* path, bool openPanel,

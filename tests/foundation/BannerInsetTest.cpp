@@ -104,4 +104,20 @@ TEST_F(BannerInsetTest, APanelThatWakesUnderABannerStartsClearOfIt) {
     EXPECT_NEAR(c[2].y, 960, 1e-3f);
 }
 
+TEST_F(BannerInsetTest, AFixedRectKeepsItsSizeAndFollowsThePanelsCentre) {
+    eng::GameObject* cam = eng::GameObject::Create("CamEx", canvas_);
+    cam->transform().SetAnchoredPosition({0, 120});
+    cam->transform().SetSizeDelta({816, 1020});
+    cam->SetActive(false);
+    cam->AddComponent<BannerInset>()->keepSize = true;
+    Strip(false, 84);
+    Strip(true, 20);
+    Frames(1);
+    // Woken at its first activation, as the picture saver does.
+    cam->SetActive(true);
+    eng::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(cam->transform().sizeDelta(), (eng::Vec2{816, 1020}));
+    EXPECT_NEAR(cam->transform().position().y - PanelRect().center().y, 120 * 0.5f, 1e-3f);
+}
+
 }  // namespace
