@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/AvatarSlots.h"
 #include "editor/PartChar.h"
 #include "foundation/records/ConfigSpriteCharacterUI.h"
 #include "foundation/records/DataCharacter.h"
@@ -76,13 +77,18 @@ struct SpriteRule {
 
 class AvatarView {
   public:
-    static constexpr int kSlotCount = 34;
-    static constexpr int kLayerCount = 38;
-    static constexpr int kListCount = 47;
-    static constexpr int kSkin = 0, kLeftEye = 1, kRightEye = 2, kFirstHair = 9, kBackHair = 12,
-                         kLastHair = 15, kLeftHand = 25, kRightHand = 26, kSticker = 28,
-                         kFlatBackground = 30, kGradientBackground = 31, kBubbleChat = 33;
-    static constexpr int kBackHairVariant = 39;
+    static constexpr int kSlotCount = AvatarSlots::kSlotCount;
+    static constexpr int kLayerCount = AvatarSlots::kLayerCount;
+    static constexpr int kListCount = AvatarSlots::kListCount;
+    static constexpr int kSkin = AvatarSlots::kSkin, kLeftEye = AvatarSlots::kLeftEye,
+                         kRightEye = AvatarSlots::kRightEye, kFirstHair = AvatarSlots::kFirstHair,
+                         kBackHair = AvatarSlots::kBackHair, kLastHair = AvatarSlots::kLastHair,
+                         kLeftHand = AvatarSlots::kLeftHand, kRightHand = AvatarSlots::kRightHand,
+                         kSticker = AvatarSlots::kSticker,
+                         kFlatBackground = AvatarSlots::kFlatBackground,
+                         kGradientBackground = AvatarSlots::kGradientBackground,
+                         kBubbleChat = AvatarSlots::kBubbleChat;
+    static constexpr int kBackHairVariant = AvatarSlots::kBackHairVariant;
 
     virtual ~AvatarView() = default;
 

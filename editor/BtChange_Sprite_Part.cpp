@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/PanelCharacter.h"
-#include "editor/PanelUI.h"
-#include "editor/ViewPart.h"
+#include "editor/AvatarView.h"
+#include "editor/ItemGrid.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
@@ -12,11 +11,9 @@
 
 ENG_REGISTER_COMPONENT(BtChange_Sprite_Part);
 
-void BtChange_Sprite_Part::SetValueASkin(int slot, int index, PanelUI* panel) {
+void BtChange_Sprite_Part::SetValueASkin(int slot, int index, BehaviourLink<IPartPanel> panel) {
     SetValue(slot, index, panel);
-    Invoke("TakeCanvas", kTakeCanvasDelay, [this] {
-        if (panelUI) panelCharacter = panelUI->panelCharacter;
-    });
+    btChangeSkin = true;
 }
 
 void BtChange_Sprite_Part::Start() {
@@ -25,7 +22,7 @@ void BtChange_Sprite_Part::Start() {
         return;
     }
     SetSpriteIcon();
-    if (ViewPart* grid = Grid()) dataPremiumitems = grid->dataPremiumitems;
+    if (ItemGrid* grid = Grid()) dataPremiumitems = grid->dataPremiumitems;
 }
 
 void BtChange_Sprite_Part::SetColorIcon() {
@@ -49,34 +46,34 @@ void BtChange_Sprite_Part::SetUnlockGlobal() {
 }
 
 void BtChange_Sprite_Part::OnTap() {
-    PanelUI* panel = panelUI.get();
+    IPartPanel* panel = panelUI.get();
     if (panel && panel->VideoPending()) return;
     if (panel) panel->PlaySoundClick();
     if (!unlock) {
         AskUnlockVideo();
         return;
     }
-    PanelCharacter* canvas = Canvas();
-    ViewPart* grid = Grid();
+    AvatarView* avatar = Avatar();
+    ItemGrid* grid = Grid();
     if (grid && !grid->firstClick) {
         grid->firstClick = true;
-        if (canvas) canvas->resetColor = true;
+        if (avatar && panel && panel->ResetsTintOnFirstPick(indexPart)) avatar->resetColor = true;
     }
-    if (canvas) {
+    if (avatar) {
         if (btChangeSkin)
-            eng::Guard("SetColorSkinAndBG", [&] { canvas->SetColorSkinAndBG(indexPart, indexMe); });
+            eng::Guard("SetColorSkinAndBG", [&] { avatar->SetColorSkinAndBG(indexPart, indexMe); });
         else
-            canvas->SetSpritePart(indexPart, indexMe);
+            avatar->SetSpritePart(indexPart, indexMe);
     }
     if (panel) {
-        panel->indexSpritePart = indexMe;
+        panel->SetIndexSpritePart(indexMe);
         panel->OnBtChangePos();
         panel->SetPosFocus2_1(gameObject());
         panel->SetCompleteEditPart(indexPart);
     }
     if (grid && !grid->completeEdit) {
         grid->completeEdit = true;
-        if (panel) panel->countCompleteStep++;
+        if (panel) panel->CountEditedGrid(indexPart);
     }
     // After the step is counted, so that the first choice brings the camera.
     if (panel) panel->OnBtCam();

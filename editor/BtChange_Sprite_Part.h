@@ -6,13 +6,11 @@
 
 class BtChange_Sprite_Part : public ItemButton {
   public:
-    static constexpr float kTakeCanvasDelay = 0.01f;
-
     bool btChangeSkin = false;
     DataPremiumitems dataPremiumitems;
 
-    // A colour button of colour index; takes the canvas a moment later.
-    void SetValueASkin(int slot, int index, PanelUI* panel);
+    // A colour button of colour index.
+    void SetValueASkin(int slot, int index, BehaviourLink<IPartPanel> panel);
     void Start() override;
     void OnTap() override;
     // Tints the icon with the button's palette colour.

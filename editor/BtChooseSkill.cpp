@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "editor/PanelUI.h"
+#include "editor/PartPanel.h"
 #include "editor/PopupFunction.h"
 #include "editor/SkeletonDataAsset.h"
 #include "foundation/Data.h"
@@ -42,7 +42,7 @@ void BtChooseSkill::Awake() {
 }
 
 std::string BtChooseSkill::GetNameChar(int indexChar) {
-    return PanelUI::GetNameChar(indexChar);
+    return PartPanel::GetNameChar(indexChar);
 }
 
 void BtChooseSkill::SetNameAvatar(const std::string& key) {

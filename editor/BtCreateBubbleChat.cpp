@@ -1,10 +1,10 @@
 #include "editor/BtCreateBubbleChat.h"
 
-#include "editor/PanelCharacter.h"
+#include "editor/AvatarView.h"
 #include "platform/Layout.h"
 
 ENG_REGISTER_COMPONENT(BtCreateBubbleChat);
 
 void BtCreateBubbleChat::OnTap() {
-    PlaceItem("CreateBubbleChat", [this](PanelCharacter& canvas) { canvas.CreateBubbleChat(indexPart, indexMe); });
+    PlaceItem("CreateBubbleChat", [this](AvatarView& avatar) { avatar.CreateBubbleChat(indexPart, indexMe); });
 }

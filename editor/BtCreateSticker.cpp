@@ -1,10 +1,10 @@
 #include "editor/BtCreateSticker.h"
 
-#include "editor/PanelCharacter.h"
+#include "editor/AvatarView.h"
 #include "platform/Layout.h"
 
 ENG_REGISTER_COMPONENT(BtCreateSticker);
 
 void BtCreateSticker::OnTap() {
-    PlaceItem("CreateSticker", [this](PanelCharacter& canvas) { canvas.CreateSticker(indexPart, indexMe); });
+    PlaceItem("CreateSticker", [this](AvatarView& avatar) { avatar.CreateSticker(indexPart, indexMe); });
 }

@@ -1,7 +1,5 @@
 #include "editor/BtSelectPart.h"
 
-#include "editor/EditorHost.h"
-#include "editor/PanelUI.h"
 #include "platform/Guard.h"
 #include "platform/ui/Button.h"
 
@@ -11,16 +9,16 @@ void BtSelectPart::Serialize(eng::Fields& f) {
     f("indexMe", indexMe);
 }
 
-PanelUI* BtSelectPart::Panel() const {
-    return panelUI_ ? panelUI_.get() : PanelUI::instance.get();
+IPartPanel* BtSelectPart::Panel() const {
+    return panelUI_ ? panelUI_.get() : IPartPanel::Instance().get();
 }
 
 void BtSelectPart::Awake() {
     btMe = GetComponent<eng::Button>();
     if (btMe) btMe->onClick.Add([this] { OnTap(); }, this);
     iconAds = gameObject()->GetChild(1);
-    panelUI_ = gameObject()->GetComponentInParent<PanelUI>();
-    if (PanelUI* panel = Panel()) inter_open_tap = panel->inter_open_tap;
+    panelUI_ = IPartPanel::Of(gameObject());
+    if (IPartPanel* panel = Panel()) inter_open_tap = panel->InterOpenTap();
 }
 
 void BtSelectPart::Start() {
@@ -28,7 +26,7 @@ void BtSelectPart::Start() {
 }
 
 void BtSelectPart::ReadUnlockState() {
-    PanelUI* panel = Panel();
+    IPartPanel* panel = Panel();
     if (!panel) return;
     eng::Guard("BtSelectPart::ReadUnlockState", [&] {
         SetUnlock(panel->PartUnlocked(indexMe));
@@ -42,7 +40,7 @@ void BtSelectPart::SetUnlock(bool unlocked) {
 }
 
 void BtSelectPart::Switch() {
-    PanelUI* panel = Panel();
+    IPartPanel* panel = Panel();
     if (!panel) return;
     eng::Guard("BtSelectPart::Switch", [&] {
         panel->OnViewPart(indexMe);
@@ -51,7 +49,7 @@ void BtSelectPart::Switch() {
 }
 
 void BtSelectPart::OnTap() {
-    PanelUI* panel = Panel();
+    IPartPanel* panel = Panel();
     if (!panel || panel->VideoPending()) return;
     // The state is not known yet: neither a switch nor a video.
     if (!stateRead_) return;
@@ -59,20 +57,21 @@ void BtSelectPart::OnTap() {
     eng::Ref<BtSelectPart> self(this);
     if (unlock) {
         if (inter_open_tap) {
-            EditorHost::Get().ShowInter(
-                [self] {
-                    if (self) self->Switch();
-                },
-                "gameplay");
+            panel->ShowInter([self] {
+                if (self) self->Switch();
+            });
         } else {
             Switch();
         }
         return;
     }
-    panel->RequestVideo(this, "unlock_part", [self] {
-        if (!self) return;
-        self->SetUnlock(true);
-        if (PanelUI* p = self->Panel()) p->UnlockPart(self->indexMe);
-        self->OnTap();
-    });
+    panel->RequestVideo(
+        this, "unlock_part",
+        [self] {
+            if (!self) return;
+            self->SetUnlock(true);
+            if (IPartPanel* p = self->Panel()) p->UnlockPart(self->indexMe);
+            self->OnTap();
+        },
+        panel->AdPlacement());
 }

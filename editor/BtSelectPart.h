@@ -1,7 +1,8 @@
 #pragma once
-// A part tab of the editor panel: shows its slot's grid, or, while the part
+// A part tab of a dress-up panel: shows its slot's grid, or, while the part
 // is locked, asks for a rewarded video that unlocks it. Its lock badge is its
 // second child.
+#include "editor/IPartPanel.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
@@ -9,8 +10,6 @@
 namespace eng {
 class Button;
 }
-
-class PanelUI;
 
 class BtSelectPart : public eng::Behaviour {
   public:
@@ -33,7 +32,7 @@ class BtSelectPart : public eng::Behaviour {
 
   private:
     void Switch();
-    PanelUI* Panel() const;
-    eng::Ref<PanelUI> panelUI_;
+    IPartPanel* Panel() const;
+    BehaviourLink<IPartPanel> panelUI_;
     bool stateRead_ = false;
 };

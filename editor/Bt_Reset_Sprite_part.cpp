@@ -1,7 +1,6 @@
 #include "editor/Bt_Reset_Sprite_part.h"
 
-#include "editor/PanelCharacter.h"
-#include "editor/PanelUI.h"
+#include "editor/AvatarView.h"
 #include "editor/ViewPart.h"
 #include "platform/Guard.h"
 #include "platform/ui/Button.h"
@@ -9,24 +8,22 @@
 ENG_REGISTER_COMPONENT(Bt_Reset_Sprite_part);
 
 void Bt_Reset_Sprite_part::Serialize(eng::Fields& f) {
-    f("panelUI", panelUI);
     f("valuseReset", valuseReset);
 }
 
 void Bt_Reset_Sprite_part::Awake() {
     btMe = GetComponent<eng::Button>();
     if (btMe) btMe->onClick.Add([this] { OnTap(); }, this);
-    if (!panelUI) panelUI = gameObject()->GetComponentInParent<PanelUI>();
+    panelUI = IPartPanel::Of(gameObject());
     if (ViewPart* grid = gameObject()->GetComponentInParent<ViewPart>())
         indexPart = grid->indexPart;
 }
 
 void Bt_Reset_Sprite_part::OnTap() {
-    PanelUI* panel = panelUI.get();
+    IPartPanel* panel = panelUI.get();
     if (panel) panel->PlaySoundClick();
     if (panel) panel->OnBtCam();
-    if (!panelCharacter) panelCharacter = panel ? panel->panelCharacter : PanelCharacter::instance;
-    if (PanelCharacter* canvas = panelCharacter.get()) {
+    if (AvatarView* canvas = panel ? panel->Avatar() : nullptr) {
         switch (valuseReset) {
             case OptionReset::bubbleChat:
                 canvas->DestroyAllBubbleChat();

@@ -3,6 +3,7 @@
 // sticker or every bubble.
 #include <cstdint>
 
+#include "editor/IPartPanel.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
@@ -11,16 +12,13 @@ namespace eng {
 class Button;
 }
 
-class PanelCharacter;
-class PanelUI;
 
 enum class OptionReset : int32_t { sprite = 0, sticker = 1, bubbleChat = 2 };
 
 class Bt_Reset_Sprite_part : public eng::Behaviour {
   public:
-    eng::Ref<PanelUI> panelUI;
+    BehaviourLink<IPartPanel> panelUI;
     int indexPart = 0;
-    eng::Ref<PanelCharacter> panelCharacter;
     eng::Ref<eng::Button> btMe;
     OptionReset valuseReset = OptionReset::sprite;
 

@@ -1,8 +1,7 @@
 #include "editor/ItemButton.h"
 
-#include "editor/PanelCharacter.h"
-#include "editor/PanelUI.h"
-#include "editor/ViewPart.h"
+#include "editor/AvatarView.h"
+#include "editor/ItemGrid.h"
 #include "platform/Guard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,18 +12,17 @@ void ItemButton::Awake() {
     if (eng::GameObject* first = gameObject()->GetChild(0))
         icon = first->GetComponent<eng::Image>();
     iconAds = gameObject()->GetChild(1);
-    if (!panelUI) panelUI = gameObject()->GetComponentInParent<PanelUI>();
+    if (!panelUI) panelUI = IPartPanel::Of(gameObject());
 }
 
 void ItemButton::Start() {
     SetSpriteIcon();
 }
 
-void ItemButton::SetValue(int slot, int index, PanelUI* panel) {
+void ItemButton::SetValue(int slot, int index, BehaviourLink<IPartPanel> panel) {
     indexPart = slot;
     indexMe = index;
     panelUI = panel;
-    panelCharacter = panel ? panel->panelCharacter.get() : nullptr;
 }
 
 void ItemButton::SetUnlock(bool unlocked) {
@@ -38,24 +36,25 @@ void ItemButton::SetSpriteIcon() {
     });
 }
 
-PanelCharacter* ItemButton::Canvas() {
-    if (!panelCharacter && panelUI) panelCharacter = panelUI->panelCharacter;
-    if (!panelCharacter) panelCharacter = PanelCharacter::instance;
-    return panelCharacter.get();
+AvatarView* ItemButton::Avatar() const {
+    return panelUI ? panelUI->Avatar() : nullptr;
 }
 
-ViewPart* ItemButton::Grid() const {
-    return gameObject()->GetComponentInParent<ViewPart>();
+ItemGrid* ItemButton::Grid() const {
+    return gameObject()->GetComponentInParent<ItemGrid>();
 }
 
 void ItemButton::AskUnlockVideo() {
-    PanelUI* panel = panelUI.get();
+    IPartPanel* panel = panelUI.get();
     if (!panel) return;
     panel->SubmitEventUnlockVideo(indexPart, indexMe);
     eng::Ref<ItemButton> self(this);
-    panel->RequestVideo(this, "unlock_item_in_gameplay", [self] {
-        if (self) self->ActionUnlock();
-    });
+    panel->RequestVideo(
+        this, panel->ItemUnlockRewardType(),
+        [self] {
+            if (self) self->ActionUnlock();
+        },
+        panel->AdPlacement());
 }
 
 void ItemButton::ActionUnlock() {
@@ -64,16 +63,17 @@ void ItemButton::ActionUnlock() {
     OnTap();
 }
 
-void ItemButton::PlaceItem(const char* what, const std::function<void(PanelCharacter&)>& create) {
-    PanelUI* panel = panelUI.get();
+void ItemButton::PlaceItem(const char* what, const std::function<void(AvatarView&)>& create) {
+    IPartPanel* panel = panelUI.get();
     if (panel && panel->VideoPending()) return;
     if (panel) panel->PlaySoundClick();
     if (!unlock) {
         AskUnlockVideo();
         return;
     }
-    if (PanelCharacter* canvas = Canvas()) {
-        if (eng::Guard(what, [&] { create(*canvas); })) canvas->SetValueSaveIndexPart(indexPart, indexMe);
+    if (AvatarView* avatar = Avatar()) {
+        if (eng::Guard(what, [&] { create(*avatar); }))
+            avatar->SetValueSaveIndexPart(indexPart, indexMe);
     }
     if (panel) {
         panel->OnBtCam();

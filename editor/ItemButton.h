@@ -1,10 +1,12 @@
 #pragma once
-// What the editor's item buttons share: the slot and item they stand for, the
+// What the item buttons of a grid share: the slot and item they stand for, the
 // icon (first child) and the lock badge (second child), the lock state and
 // the unlock road of a locked item: a rewarded video, then the stored unlock
-// and the tap again.
+// and the tap again. They act through the panel around them (IPartPanel), so
+// the editor's and the battles' grids use the same buttons.
 #include <functional>
 
+#include "editor/IPartPanel.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -13,15 +15,13 @@ class Button;
 class Image;
 }  // namespace eng
 
-class PanelCharacter;
-class PanelUI;
-class ViewPart;
+class AvatarView;
+class ItemGrid;
 
 class ItemButton : public eng::Behaviour {
   public:
-    eng::Ref<PanelUI> panelUI;
+    BehaviourLink<IPartPanel> panelUI;
     int indexPart = 0;
-    eng::Ref<PanelCharacter> panelCharacter;
     eng::Ref<eng::Image> icon;
     int indexMe = 0;
     eng::Ref<eng::Button> btMe;
@@ -31,7 +31,7 @@ class ItemButton : public eng::Behaviour {
     void Awake() override;
     void Start() override;
 
-    void SetValue(int slot, int index, PanelUI* panel);
+    void SetValue(int slot, int index, BehaviourLink<IPartPanel> panel);
     // Shows the lock badge exactly when locked.
     void SetUnlock(bool unlocked);
     virtual void OnTap() = 0;
@@ -41,13 +41,13 @@ class ItemButton : public eng::Behaviour {
     virtual void SetSpriteIcon();
 
   protected:
-    // The canvas, taken from the panel when it was not there yet.
-    PanelCharacter* Canvas();
-    ViewPart* Grid() const;
+    // The avatar the panel dresses, or null.
+    AvatarView* Avatar() const;
+    ItemGrid* Grid() const;
     // The locked branch of a tap: the unlock video, with its event first.
     void AskUnlockVideo();
     // A tap of a sticker or bubble button: the unlock video when locked, else
     // one more placed item (recorded only when it was made), then the panel's
     // camera, focus and edited-slot marks.
-    void PlaceItem(const char* what, const std::function<void(PanelCharacter&)>& create);
+    void PlaceItem(const char* what, const std::function<void(AvatarView&)>& create);
 };

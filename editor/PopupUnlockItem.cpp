@@ -1,7 +1,5 @@
 #include "editor/PopupUnlockItem.h"
 
-#include "editor/PanelCharacter.h"
-#include "editor/PanelUI.h"
 #include "foundation/CountCoin.h"
 #include "foundation/Data.h"
 #include "platform/Guard.h"
@@ -22,7 +20,6 @@ void PopupUnlockItem::Serialize(eng::Fields& f) {
 }
 
 void PopupUnlockItem::Awake() {
-    if (!uiGamePlay) uiGamePlay = gameObject()->GetComponentInParent<PanelUI>();
     previewItem = Data::PreviewItem();
     if (btClose) btClose->onClick.Add([this] { BtClose(); }, this);
     if (unlockByCoin) unlockByCoin->onClick.Add([this] { BtUnlockByCoin(); }, this);
@@ -46,40 +43,27 @@ void PopupUnlockItem::UpdateCoin() {
     if (countCoin) countCoin->UpdateCoin();
 }
 
+IUnlockItemPanel* PopupUnlockItem::Panel() const {
+    return modeBattle ? uiGamePlayBattle.get() : uiGamePlay.get();
+}
+
 void PopupUnlockItem::BtUnlockByCoin() {
     if (Data::CountCoin() < priceItem) return;
     if (unlockByCoin) unlockByCoin->SetInteractable(false);
-    if (modeBattle) {
-        if (uiGamePlayBattle) uiGamePlayBattle->UnlockItemByCoin(indexPart, indexSprite);
-    } else if (uiGamePlay) {
-        uiGamePlay->UnlockItemByCoin(indexPart, indexSprite);
-    }
+    if (IUnlockItemPanel* panel = Panel()) panel->UnlockItemByCoin(indexPart, indexSprite);
 }
 
 void PopupUnlockItem::BtUnlockByVideo() {
-    if (modeBattle) {
-        if (uiGamePlayBattle) uiGamePlayBattle->UnlockItemByVideo(indexPart, indexSprite);
-    } else if (uiGamePlay) {
-        uiGamePlay->UnlockItemByVideo(indexPart, indexSprite);
-    }
+    if (IUnlockItemPanel* panel = Panel()) panel->UnlockItemByVideo(indexPart, indexSprite);
 }
 
 void PopupUnlockItem::RestorePanelButtons() {
-    if (modeBattle) {
-        if (uiGamePlayBattle) uiGamePlayBattle->OnBtWhenSUI();
-    } else if (uiGamePlay) {
-        uiGamePlay->OnBtWhenSUI();
-    }
+    if (IUnlockItemPanel* panel = Panel()) panel->OnBtWhenSUI();
 }
 
 void PopupUnlockItem::BtClose() {
-    if (previewItem) {
-        if (modeBattle) {
-            if (uiGamePlayBattle) uiGamePlayBattle->ReturnTryOn();
-        } else if (uiGamePlay && uiGamePlay->panelCharacter) {
-            uiGamePlay->panelCharacter->ReturnTrySetSprutePart();
-        }
-    }
+    if (previewItem)
+        if (IUnlockItemPanel* panel = Panel()) panel->ReturnTryOn();
     RestorePanelButtons();
     gameObject()->SetActive(false);
 }

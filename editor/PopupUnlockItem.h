@@ -15,10 +15,10 @@ class Text;
 }  // namespace eng
 
 class CountCoin;
-class PanelUI;
 
-// What the free battle's panel offers the popup when the popup serves it
-// (modeBattle); that panel hands itself over when it opens the popup.
+// What a panel offers the popup: the editor's panel around it, or the free
+// battle's panel when the popup serves it (modeBattle), which hands itself
+// over when it opens the popup.
 class IUnlockItemPanel {
   public:
     virtual ~IUnlockItemPanel() = default;
@@ -33,7 +33,7 @@ class PopupUnlockItem : public eng::Behaviour {
     static constexpr int kDefaultPrice = 50;
     static constexpr float kCloseDelay = 0.3f;
 
-    eng::Ref<PanelUI> uiGamePlay;
+    BehaviourLink<IUnlockItemPanel> uiGamePlay;
     BehaviourLink<IUnlockItemPanel> uiGamePlayBattle;
     eng::Ref<CountCoin> countCoin;
     eng::Ref<eng::Text> textPriceItem, textTitle;
@@ -58,5 +58,6 @@ class PopupUnlockItem : public eng::Behaviour {
     void UpdateCoin();
 
   private:
+    IUnlockItemPanel* Panel() const;
     void RestorePanelButtons();
 };

@@ -1,7 +1,6 @@
 #include "editor/PopupViewChangePos.h"
 
-#include "editor/PanelCharacter.h"
-#include "editor/PanelUI.h"
+#include "editor/AvatarView.h"
 #include "editor/ViewPart.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
@@ -33,9 +32,7 @@ void PopupViewChangePos::WireArrow(const eng::Ref<eng::GameObject>& arrow,
 }
 
 void PopupViewChangePos::Awake() {
-    panelUI = PanelUI::instance;
-    panelCharacter = panelUI ? panelUI->panelCharacter : PanelCharacter::instance;
-    if (!panelCharacter) panelCharacter = PanelCharacter::instance;
+    panelUI = IPartPanel::Of(gameObject());
     viewPart = gameObject()->GetComponentInParent<ViewPart>();
     if (viewPart) indexPart = viewPart->indexPart;
     seamlessData = SeamlessData::instance;
@@ -47,6 +44,10 @@ void PopupViewChangePos::Awake() {
     if (btSavePos) btSavePos->onClick.Add([this] { BtSavePos(); }, this);
 }
 
+AvatarView* PopupViewChangePos::Avatar() const {
+    return panelUI ? panelUI->Avatar() : nullptr;
+}
+
 void PopupViewChangePos::Start() {
     eng::Guard("PopupViewChangePos icon", [&] {
         if (panelUI) panelUI->SetSpriteIconViewChangePos(icon.get());
@@ -54,7 +55,8 @@ void PopupViewChangePos::Start() {
 }
 
 void PopupViewChangePos::Update() {
-    if (!panelCharacter) return;
+    AvatarView* avatar = Avatar();
+    if (!avatar) return;
     // One direction at a time, the first held one in this order; a fixed step
     // per frame.
     float s = valueChangePos * speed;
@@ -69,12 +71,13 @@ void PopupViewChangePos::Update() {
         dx = -s;
     else
         return;
-    eng::Guard("ChangePosPart", [&] { panelCharacter->ChangePosPart(indexPart, dx, dy); });
+    eng::Guard("ChangePosPart", [&] { avatar->ChangePosPart(indexPart, dx, dy); });
 }
 
 void PopupViewChangePos::OnDestroy() {
-    if (savePos || !panelCharacter) return;
-    eng::Guard("ResetPosPart", [&] { panelCharacter->ResetPosPart(indexPart); });
+    AvatarView* avatar = Avatar();
+    if (savePos || !avatar) return;
+    eng::Guard("ResetPosPart", [&] { avatar->ResetPosPart(indexPart); });
 }
 
 void PopupViewChangePos::PlaySound() {
@@ -116,8 +119,8 @@ void PopupViewChangePos::BtRight_Up() {
 void PopupViewChangePos::BtResetPos() {
     PlaySound();
     savePos = false;
-    if (panelCharacter)
-        eng::Guard("ResetPosPart", [&] { panelCharacter->ResetPosPart(indexPart); });
+    if (AvatarView* avatar = Avatar())
+        eng::Guard("ResetPosPart", [&] { avatar->ResetPosPart(indexPart); });
 }
 
 void PopupViewChangePos::BtSavePos() {

@@ -2,6 +2,7 @@
 // The position pad shown in place of a grid's buttons: four arrows that move
 // the slot's layer while held, a reset and a save button. Closed without
 // saving, it puts the layer back at the start position.
+#include "editor/IPartPanel.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
@@ -11,8 +12,7 @@ class Button;
 class Image;
 }  // namespace eng
 
-class PanelCharacter;
-class PanelUI;
+class AvatarView;
 class SeamlessData;
 class ViewPart;
 
@@ -20,8 +20,7 @@ class PopupViewChangePos : public eng::Behaviour {
   public:
     float valueChangePos = 1;
     float speed = 1;
-    eng::Ref<PanelUI> panelUI;
-    eng::Ref<PanelCharacter> panelCharacter;
+    BehaviourLink<IPartPanel> panelUI;
     eng::Ref<ViewPart> viewPart;
     eng::Ref<eng::Image> icon;
     int indexPart = 0;
@@ -52,6 +51,7 @@ class PopupViewChangePos : public eng::Behaviour {
     void PlaySound();
 
   private:
+    AvatarView* Avatar() const;
     void WireArrow(const eng::Ref<eng::GameObject>& arrow, void (PopupViewChangePos::*press)(),
                    void (PopupViewChangePos::*release)());
 };

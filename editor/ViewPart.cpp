@@ -3,11 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "editor/AvatarView.h"
 #include "editor/BtChange_Sprite_Part.h"
 #include "editor/BtCreateBubbleChat.h"
 #include "editor/BtCreateSticker.h"
-#include "editor/PanelCharacter.h"
-#include "editor/PanelUI.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
@@ -34,7 +33,7 @@ const std::vector<eng::Color>* PaletteOf(int slot) {
 }  // namespace
 
 void ViewPart::Serialize(eng::Fields& f) {
-    f("panelUI", panelUI);
+    f("viewChangePosSprite", viewChangePosSprite);
     f("btSprite", btSprite);
     f("btSticker", btSticker);
     f("btBubbleChat", btBubbleChat);
@@ -51,9 +50,8 @@ void ViewPart::Awake() {
     Panel();
 }
 
-PanelUI* ViewPart::Panel() {
-    if (!panelUI) panelUI = gameObject()->GetComponentInParent<PanelUI>();
-    if (!panelUI) panelUI = PanelUI::instance;
+IPartPanel* ViewPart::Panel() {
+    if (!panelUI) panelUI = IPartPanel::Of(gameObject());
     return panelUI.get();
 }
 
@@ -62,7 +60,7 @@ void ViewPart::OnEnable() {
     SetOnOffChangeColor();
     CancelInvoke("SetFocusEnable");
     Invoke("SetFocusEnable", kFocusDelay, [this] { SetFocusEnable(); });
-    if (PanelUI* panel = Panel()) panel->OffBtChangePos();
+    if (IPartPanel* panel = Panel()) panel->OffBtChangePos();
 }
 
 void ViewPart::Start() {
@@ -78,13 +76,13 @@ void ViewPart::OnDisable() {
 void ViewPart::CreateButtons() {
     if (built_) return;
     built_ = true;
-    PanelUI* panel = Panel();
+    IPartPanel* panel = Panel();
     if (!panel || !ListBt) {
         eng::Log::Error("ViewPart " + std::to_string(indexPart) + ": no panel or button container");
         return;
     }
     hadBtX = ListBt->childCount() > 0;
-    dataPremiumitems = panel->dataPremiumitems;
+    dataPremiumitems = panel->PremiumItems();
     eng::GameObject* parent = ListBt.get();
     // Buttons are named by their item, so a path names one button.
     int made = 0;
@@ -101,8 +99,7 @@ void ViewPart::CreateButtons() {
             eng::GameObject* g = make(btSprite);
             auto* bt = g ? g->GetComponent<BtChange_Sprite_Part>() : nullptr;
             if (!bt) continue;
-            bt->SetValueASkin(indexPart, int(k), panel);
-            bt->btChangeSkin = true;
+            bt->SetValueASkin(indexPart, int(k), panelUI);
             listBtSprite.emplace_back(bt);
         }
     } else {
@@ -113,7 +110,7 @@ void ViewPart::CreateButtons() {
                     eng::GameObject* g = make(btSprite);
                     auto* bt = g ? g->GetComponent<BtChange_Sprite_Part>() : nullptr;
                     if (!bt) continue;
-                    bt->SetValue(indexPart, k, panel);
+                    bt->SetValue(indexPart, k, panelUI);
                     listBtSprite.emplace_back(bt);
                     break;
                 }
@@ -121,7 +118,7 @@ void ViewPart::CreateButtons() {
                     eng::GameObject* g = make(btSticker);
                     auto* bt = g ? g->GetComponent<BtCreateSticker>() : nullptr;
                     if (!bt) continue;
-                    bt->SetValue(indexPart, k, panel);
+                    bt->SetValue(indexPart, k, panelUI);
                     listBtSticker.emplace_back(bt);
                     break;
                 }
@@ -129,7 +126,7 @@ void ViewPart::CreateButtons() {
                     eng::GameObject* g = make(btBubbleChat);
                     auto* bt = g ? g->GetComponent<BtCreateBubbleChat>() : nullptr;
                     if (!bt) continue;
-                    bt->SetValue(indexPart, k, panel);
+                    bt->SetValue(indexPart, k, panelUI);
                     listBtBubble.emplace_back(bt);
                     break;
                 }
@@ -154,7 +151,7 @@ eng::Behaviour* ViewPart::ButtonOf(int item) const {
 }
 
 void ViewPart::SetUnlockForListBt() {
-    PanelUI* panel = Panel();
+    IPartPanel* panel = Panel();
     if (!panel) return;
     std::vector<ItemButton*> buttons;
     for (int k = 0;; ++k) {
@@ -173,9 +170,10 @@ void ViewPart::SetUnlockForListBt() {
 
 void ViewPart::SetFocusEnable() {
     eng::Guard("ViewPart::SetFocusEnable", [&] {
-        PanelUI* panel = Panel();
-        if (!panel || !panel->panelCharacter || !ListBt) throw std::runtime_error("not ready");
-        PanelCharacter& canvas = *panel->panelCharacter;
+        IPartPanel* panel = Panel();
+        AvatarView* avatar = panel ? panel->Avatar() : nullptr;
+        if (!avatar || !ListBt) throw std::runtime_error("not ready");
+        AvatarView& canvas = *avatar;
         int index = AvatarView::IsColorOnlySlot(indexPart)
                         ? canvas.indexSaveColor[size_t(indexPart)]
                         : canvas.indexPartSave[size_t(indexPart)];
@@ -196,11 +194,11 @@ void ViewPart::SetFocusEnable() {
 
 void ViewPart::SetOnOffChangePos() {
     if (!showChangePos)
-        if (PanelUI* panel = Panel()) panel->OffBtChangePos();
+        if (IPartPanel* panel = Panel()) panel->OffBtChangePos();
 }
 
 void ViewPart::SetOnOffChangeColor() {
-    PanelUI* panel = Panel();
+    IPartPanel* panel = Panel();
     if (!panel) return;
     if (showChangeColor)
         panel->OnBtChangeColor();
@@ -213,8 +211,9 @@ void ViewPart::CreateViewChangePos() {
         if (viewPos) return;
         if (ListBt) ListBt->SetActive(false);
         eng::Vec2 at = posCenter ? posCenter->transform().position() : transform().position();
-        viewPos = eng::Layouts::Instantiate(eng::Layouts::Load("UI/Edit/ViewChangePos"),
-                                            gameObject(), at);
+        eng::Template pad =
+            viewChangePosSprite ? viewChangePosSprite : eng::Layouts::Load("UI/Edit/ViewChangePos");
+        viewPos = eng::Layouts::Instantiate(pad, gameObject(), at);
         if (!viewPos) throw std::runtime_error("no position pad layout");
     });
 }

@@ -7,23 +7,25 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/records/DataPremiumitems.h"
+#include "editor/IPartPanel.h"
+#include "editor/ItemGrid.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
 
-class PanelUI;
 class BtChange_Sprite_Part;
 class BtCreateSticker;
 class BtCreateBubbleChat;
 
 enum class TypeView : int32_t { sprite = 0, sticker = 1, bubble = 2 };
 
-class ViewPart : public eng::Behaviour {
+class ViewPart : public ItemGrid {
   public:
     static constexpr float kFocusDelay = 0.03f;
 
-    eng::Ref<PanelUI> panelUI;
+    BehaviourLink<IPartPanel> panelUI;
+    // The position pad; empty: the editor's "UI/Edit/ViewChangePos".
+    eng::Template viewChangePosSprite;
     eng::Template btSprite, btSticker, btBubbleChat;
     bool showChangePos = false;
     bool showChangeColor = false;
@@ -37,9 +39,6 @@ class ViewPart : public eng::Behaviour {
     std::vector<eng::Ref<BtChange_Sprite_Part>> listBtSprite;
     bool isViewSkin = false;
     bool hadBtX = false;
-    DataPremiumitems dataPremiumitems;
-    bool completeEdit = false;
-    bool firstClick = false;
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
@@ -61,6 +60,6 @@ class ViewPart : public eng::Behaviour {
     bool built() const { return built_; }
 
   private:
-    PanelUI* Panel();
+    IPartPanel* Panel();
     bool built_ = false;
 };

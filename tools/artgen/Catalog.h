@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/AvatarSlots.h"
 #include "tools/artgen/Gfx.h"
 
 namespace artgen {
 
-constexpr int kSlots = 34;
-constexpr int kLists = 47;
+constexpr int kSlots = AvatarSlots::kSlotCount;
+constexpr int kLists = AvatarSlots::kListCount;
 constexpr int kTemplates = 6;
 
 struct SlotDef {
@@ -38,8 +39,8 @@ struct Palettes {
     std::vector<Rgba> filter;
 };
 const Palettes& GetPalettes();
-constexpr int kFirstEyeColor = 1;
-constexpr int kFirstHairColor = 12;
+constexpr int kFirstEyeColor = AvatarSlots::kFirstEyeColor;
+constexpr int kFirstHairColor = AvatarSlots::kFirstHairColor;
 
 // One character template's look: colours and the style of every item.
 struct Look {
