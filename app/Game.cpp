@@ -3,16 +3,13 @@
 #include "foundation/GameScenes.h"
 #include "foundation/SceneType.h"
 #include "foundation/StartupSignals.h"
-#include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Scene.h"
-#include "platform/services/Services.h"
 #include "services/VelaFirebase.h"
 
 namespace app {
 
 void StartGame() {
-    eng::Engine::Get().AddHook(eng::Phase::Services, [] { eng::Services::Pump(); });
     GameScenes::Register();
     eng::SceneManager::LoadScene(int(SceneType::Start));
     // Until the game-side bridge (FireBaseController) is built in, start the

@@ -9,6 +9,9 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Services.h"
 #include "platform/tween/Tweens.h"
 
 namespace eng {
@@ -49,37 +52,22 @@ std::vector<Ref<Behaviour>> Engine::Snapshot() {
     return out;
 }
 
-Engine::HookId Engine::AddHook(Phase phase, std::function<void()> fn) {
-    HookId id = nextId_++;
-    hooks_.push_back({id, phase, std::move(fn)});
-    return id;
-}
-void Engine::RemoveHook(HookId id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
-}
-void Engine::RunHooks(Phase p) {
-    std::vector<std::function<void()>> fns;
-    for (auto& h : hooks_)
-        if (h.phase == p) fns.push_back(h.fn);
-    for (auto& f : fns) Guard("engine hook", f);
-}
-
 void Engine::Step(float dt) {
     Time::AdvanceFrame(dt);
     WallClock::OnFrame(dt);
-    RunHooks(Phase::Input);
+    Guard("input phase", Input::Frame);
     MainThread::Pump();
-    RunHooks(Phase::Services);
+    Guard("services phase", Services::Pump);
     SceneManager::Tick();
     RunFixed();
     RunUpdates();
     RunRoutines(false);
     RunInvokes();
-    RunHooks(Phase::Tweens);
+    Guard("tween phase", Tweens::Step);
     RunLate();
     RunRoutines(true);
     RunDestroys();
-    RunHooks(Phase::Render);
+    Guard("render phase", [] { Renderer::Get().Render(); });
 }
 
 void Engine::RunFor(double seconds, float dt) {

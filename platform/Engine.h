@@ -4,7 +4,8 @@
 //   steps of game time) -> Start, then Update -> routines -> delayed calls ->
 //   tweens -> LateUpdate -> end of frame (end-of-frame waits, deferred
 //   destroys) -> render.
-// Modules (input, tweens, renderer, stand-ins) plug into their phase with AddHook.
+// Step calls every phase itself, so no module has to hook in and the order is
+// written in one place.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,8 +17,6 @@
 
 namespace eng {
 
-enum class Phase { Input, Services, Tweens, Render, Count };
-
 class Engine {
 public:
     static Engine& Get();
@@ -27,10 +26,6 @@ public:
     // Runs frames until the game clock has advanced by seconds.
     void RunFor(double seconds, float dt = 1.0f / 60.0f);
     void RunFrames(int frames, float dt = 1.0f / 60.0f);
-
-    using HookId = uint64_t;
-    HookId AddHook(Phase phase, std::function<void()> fn);
-    void RemoveHook(HookId id);
 
     void SendPause(bool paused);
     void SendFocus(bool focused);
@@ -77,11 +72,6 @@ private:
         bool dead = false;
         bool running = false;
     };
-    struct Hook {
-        HookId id;
-        Phase phase;
-        std::function<void()> fn;
-    };
 
     std::vector<Ref<Behaviour>> Snapshot();
     void RunFixed();
@@ -93,7 +83,6 @@ private:
     void DestroyRun(RoutineRun& run);
     void RunInvokes();
     void RunDestroys();
-    void RunHooks(Phase p);
     void Broadcast(const char* hook, const std::function<void(Behaviour*)>& fn);
 
     std::vector<Ref<Behaviour>> behaviours_;
@@ -103,7 +92,6 @@ private:
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<std::pair<Ref<GameObject>, double>> timedDestroys_;
     std::vector<Ref<Component>> componentDestroys_;
-    std::vector<Hook> hooks_;
     uint64_t nextId_ = 1;
     bool quitRequested_ = false;
 };

@@ -33,7 +33,6 @@ struct State {
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::string typed;
     std::vector<Input::Edit> edits;
-    bool hooked = false;
     bool pollWindow = false;
     bool minimized = false;
 };
@@ -110,15 +109,10 @@ size_t Index(KeyCode k) {
 
 }  // namespace
 
-void Input::Init() {
-    auto& s = S();
-    if (s.hooked) return;
-    s.hooked = true;
-    Engine::Get().AddHook(Phase::Input, [] {
-        if (S().pollWindow) PollSdlEvents();
-        BeginFrame();
-        EventSystem::Process();
-    });
+void Input::Frame() {
+    if (S().pollWindow) PollSdlEvents();
+    BeginFrame();
+    EventSystem::Process();
 }
 
 void Input::Reset() {
@@ -175,7 +169,6 @@ void Input::ConsumeKeyDown(KeyCode k) {
 }
 
 void Input::InjectPointer(Vec2 screen, bool down, int button) {
-    Init();
     auto& q = S().queue;
     RawEvent move(RawEvent::Move);
     move.pos = screen;
@@ -188,14 +181,12 @@ void Input::InjectPointer(Vec2 screen, bool down, int button) {
 }
 
 void Input::InjectPointerMove(Vec2 screen) {
-    Init();
     RawEvent e(RawEvent::Move);
     e.pos = screen;
     S().queue.push_back(e);
 }
 
 void Input::InjectKey(KeyCode key, bool down) {
-    Init();
     if (key == KeyCode::None) return;
     RawEvent e(RawEvent::Key);
     e.key = key;
@@ -204,7 +195,6 @@ void Input::InjectKey(KeyCode key, bool down) {
 }
 
 void Input::InjectText(std::string utf8) {
-    Init();
     RawEvent e(RawEvent::Text);
     e.text = std::move(utf8);
     S().queue.push_back(e);

@@ -18,9 +18,9 @@ namespace eng {
 
 class Input {
   public:
-    // Registers the input phase of the main loop (idempotent). Injection and
-    // the renderer call it; tests may too.
-    static void Init();
+    // The loop's input phase: window events (when polled), queued events,
+    // then routing to the event system.
+    static void Frame();
     // Clears every state and queued event (between tests).
     static void Reset();
 

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/Dirty.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/input/Input.h"
@@ -134,15 +133,11 @@ bool Renderer::Init(bool headless, int width, int height, SDL_Window* window) {
         OnWindowResized();
         Input::SetPollWindow(true);
     }
-    Input::Init();
-    if (!hook_) hook_ = Engine::Get().AddHook(Phase::Render, [] { Renderer::Get().Render(); });
     invalid_ = true;
     return true;
 }
 
 void Renderer::Shutdown() {
-    if (hook_) Engine::Get().RemoveHook(hook_);
-    hook_ = 0;
     Input::SetPollWindow(false);
     DestroyTarget();
     window_ = nullptr;

@@ -30,7 +30,7 @@ class Renderer {
 
     // headless: a software renderer on a width x height memory surface.
     // Otherwise the window's renderer; the game is letterboxed in the window
-    // at the aspect of width x height. Registers the render phase of the loop.
+    // at the aspect of width x height.
     bool Init(bool headless, int width, int height, SDL_Window* window = nullptr);
     void Shutdown();
     bool initialized() const { return renderer_ != nullptr; }
@@ -82,7 +82,6 @@ class Renderer {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<Painter> painter_;
-    uint64_t hook_ = 0;
     uint64_t lastVersion_ = 0;
     bool invalid_ = true;
     float aspect_ = 9.f / 16.f;

@@ -49,6 +49,7 @@ struct State {
     std::map<HttpClient::Id, std::unique_ptr<Request>> requests;
     std::vector<HttpCall> calls;
     HttpClient::Id next = 1;
+    bool held = false;
 
     ~State() { DropAll(); }
     void Detach(Request& r) {
@@ -213,7 +214,7 @@ size_t HttpClient::PendingCount() {
 
 void HttpClient::Poll() {
     auto& s = S();
-    if (s.requests.empty()) return;
+    if (s.held || s.requests.empty()) return;
     CollectCurl();
 
     const double now = Time::realtimeSinceStartup();
@@ -265,10 +266,15 @@ const std::vector<HttpCall>& HttpClient::Calls() {
     return S().calls;
 }
 
+void HttpClient::SetHeld(bool held) {
+    S().held = held;
+}
+
 void HttpClient::Reset() {
     auto& s = S();
     s.DropAll();
     s.calls.clear();
+    s.held = false;
 }
 
 }  // namespace eng

@@ -55,9 +55,13 @@ class HttpClient {
     // The device's network reachability (from the device profile).
     static bool NetworkReachable();
 
+    // While held, requests stay in flight, neither answered nor timed out
+    // (tests that raise the start-up signals by hand). Reset releases.
+    static void SetHeld(bool held);
+
     // Every Get so far (for tests).
     static const std::vector<HttpCall>& Calls();
-    // Cancels everything without callbacks and forgets the calls.
+    // Cancels everything without callbacks, forgets the calls and releases a hold.
     static void Reset();
 };
 

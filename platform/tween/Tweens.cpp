@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -22,7 +21,6 @@ using tween_detail::ValuePlugin;
 
 struct State {
     std::vector<std::shared_ptr<TweenCore>> active;
-    std::weak_ptr<int> hookToken;  // expires when the loop drops our hook
 };
 
 State& S() {
@@ -30,20 +28,8 @@ State& S() {
     return s;
 }
 
-void EnsureHook() {
-    auto& s = S();
-    if (!s.hookToken.expired()) return;
-    // Without a hook nothing ran them: tweens left over belong to a run that was reset.
-    for (auto& c : s.active) c->killed = true;
-    s.active.clear();
-    auto token = std::make_shared<int>(0);
-    s.hookToken = token;
-    Engine::Get().AddHook(Phase::Tweens, [token] { Tweens::Step(); });
-}
-
 template <class C>
 Tween Launch(std::shared_ptr<C> core, float duration, Ease ease = Tweens::kDefaultEase) {
-    EnsureHook();
     core->duration = std::max(0.0f, duration);
     core->ease = ease;
     S().active.push_back(core);

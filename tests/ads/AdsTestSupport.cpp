@@ -69,7 +69,6 @@ void AdsTest::SetUp() {
     eng::Time::SetRealClockSimulated(true);
     eng::WallClock::SetFollowFrames(false);
     ASSERT_TRUE(eng::PlayerPrefs::Open(root_ + "/data/prefs.db"));
-    pump_ = eng::Engine::Get().AddHook(eng::Phase::Services, [] { eng::Services::Pump(); });
 
     auto fake = [](const char* network) {
         return [network](eng::GameObject* host) -> VelaToolKit::ICustomAds* {
@@ -101,7 +100,6 @@ void AdsTest::Relaunch() {
 
 void AdsTest::TearDown() {
     eng::Engine::Get().Reset();
-    eng::Engine::Get().RemoveHook(pump_);
     eng::Services::ResetAll();
     eng::MainThread::Clear();
     ResetStatics();

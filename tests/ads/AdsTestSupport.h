@@ -110,7 +110,6 @@ class AdsTest : public ::testing::Test {
     std::string root_;
     std::vector<std::string> savedContent_;
     std::vector<std::string> lines_;
-    eng::Engine::HookId pump_ = 0;
     Advertisements::AdapterFactory savedAdmob_, savedAppLovin_;
 };
 

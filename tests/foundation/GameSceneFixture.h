@@ -24,6 +24,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/services/HttpClient.h"
 #include "platform/ui/Screen.h"
 
 class GameSceneTest : public ::testing::Test {
@@ -38,9 +39,12 @@ class GameSceneTest : public ::testing::Test {
         ASSERT_TRUE(eng::PlayerPrefs::Open(dir_ + "/prefs.db"));
         eng::Engine::Get().Reset();
         eng::Time::Reset();
-        eng::Input::Init();
         eng::Input::Reset();
         eng::DeviceProfile::Reset();
+        // The tests raise the fetch-done signal themselves: no probe or fetch
+        // ever answers.
+        eng::HttpClient::Reset();
+        eng::HttpClient::SetHeld(true);
         eng::Screen::SetSize(540, 960);
         eng::Screen::ResetSafeArea();
         eng::Audio::ClearPlayed();
@@ -57,6 +61,7 @@ class GameSceneTest : public ::testing::Test {
         StartupSignals::OnRemoteFetchDoneEvent.Clear();
         eng::Input::Reset();
         eng::DeviceProfile::Reset();
+        eng::HttpClient::Reset();
         eng::Screen::ResetSafeArea();
         eng::Log::SetSink(nullptr);
         eng::Log::SetQuiet(false);

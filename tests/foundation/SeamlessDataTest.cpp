@@ -127,7 +127,6 @@ class SeamlessDataTest : public ::testing::Test {
         ASSERT_TRUE(PlayerPrefs::Open(dir_ + "/prefs.db"));
         Engine::Get().Reset();
         eng::Time::Reset();
-        eng::Input::Init();
         eng::Input::Reset();
         eng::DeviceProfile::Reset();
         eng::Log::SetQuiet(true);

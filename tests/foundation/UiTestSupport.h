@@ -36,7 +36,6 @@ class UiTest : public ::testing::Test {
         ASSERT_TRUE(eng::PlayerPrefs::Open(dir_ + "/prefs.db"));
         eng::Engine::Get().Reset();
         eng::Time::Reset();
-        eng::Input::Init();
         eng::Input::Reset();
         eng::DeviceProfile::Reset();
         eng::Audio::ClearPlayed();

@@ -29,7 +29,6 @@ void ToolkitTest::SetUp() {
     eng::WallClock::SetFixed(kNow, kOffset);
     eng::WallClock::SetFollowFrames(false);
     ASSERT_TRUE(eng::PlayerPrefs::Open(root_ + "/data/prefs.db"));
-    pump_ = eng::Engine::Get().AddHook(eng::Phase::Services, [] { eng::Services::Pump(); });
     Relaunch();
 }
 
@@ -46,7 +45,6 @@ void ToolkitTest::Relaunch() {
 
 void ToolkitTest::TearDown() {
     eng::Engine::Get().Reset();
-    eng::Engine::Get().RemoveHook(pump_);
     eng::Services::ResetAll();
     eng::MainThread::Clear();
     ResetToolkit();

@@ -75,7 +75,6 @@ class ToolkitTest : public ::testing::Test {
     std::string root_;
     std::vector<std::string> savedContent_;
     std::vector<std::string> lines_;
-    eng::Engine::HookId pump_ = 0;
 };
 
 // The tracking toolkit started the way the game starts it, with settings

@@ -53,7 +53,6 @@ class AdStandInTest : public ::testing::Test {
         eng::Log::SetSink([this](eng::LogLevel, std::string_view l) { lines_.emplace_back(l); });
         eng::Time::SetRealClockSimulated(true);
         Relaunch();
-        eng::Input::Init();
     }
 
     void TearDown() override {

@@ -15,7 +15,6 @@ class InputTest : public ::testing::Test {
         Engine::Get().Reset();
         Input::Reset();
         EventSystem::Reset();
-        Input::Init();
     }
     void TearDown() override { Input::Reset(); }
     void Step() { Engine::Get().Step(1 / 60.f); }
