@@ -40,10 +40,10 @@ void PlainPanel::Awake() {
 void PlainPanel::BtClose() {
     Click();
     eng::Destroy(gameObject());
-    // The home scene never stays empty: back to its menu.
+    // The home scene never stays empty: back to its menu when neither the menu
+    // nor the hub is left under this screen.
     UiControllerStart* home = UiControllerStart::instance.get();
-    if (home && eng::SceneManager::ActiveSceneName() == "Start" &&
-        home->_popupStart.get() != gameObject())
+    if (home && eng::SceneManager::ActiveSceneName() == "Start" && !home->ShowsScreen(gameObject()))
         home->OpenPopupStart();
 }
 

@@ -3,7 +3,8 @@
 // close button removes the screen, and an optional button goes on the way the
 // finished screen will ("GamePlay": open the editor; "Start": back to the
 // home menu; "PopupFunction": the hub, in place of this screen). Closing it
-// in the home scene brings the home menu back.
+// in the home scene brings the home menu back unless the menu or the hub is
+// still there.
 #include <string>
 
 #include "platform/Component.h"

@@ -30,8 +30,10 @@ void UiControllerStart::Open(eng::Ref<eng::GameObject>& slot, const char* path, 
     router_.Open(slot, path, {place, openPanel}, panelMain.get(), canvasMain.get());
 }
 
+// The hub and the home menu replace each other: the one opened closes the other.
 void UiControllerStart::OpenPopupFunction() {
     Open(_popupFunction, "UI/Edit/PopupFunction", true);
+    if (_popupFunction) PopupRouter::Close(_popupStart);
 }
 void UiControllerStart::ClosePopupFunction() {
     PopupRouter::Close(_popupFunction);
@@ -39,6 +41,15 @@ void UiControllerStart::ClosePopupFunction() {
 
 void UiControllerStart::OpenPopupStart() {
     Open(_popupStart, "UI/Edit/PopupStart", true);
+    if (_popupStart) PopupRouter::Close(_popupFunction);
+}
+
+bool UiControllerStart::ShowsScreen(const eng::GameObject* except) const {
+    for (const auto* slot : {&_popupStart, &_popupFunction}) {
+        const eng::GameObject* g = slot->get();
+        if (g && g != except && !g->destroyPending()) return true;
+    }
+    return false;
 }
 void UiControllerStart::ClosePopupStart() {
     PopupRouter::Close(_popupStart);

@@ -31,6 +31,8 @@ class UiControllerStart : public eng::Behaviour, public SceneUi {
     void ClosePopupFunction();
     void OpenPopupStart();
     void ClosePopupStart();
+    // Whether the home menu or the hub (other than `except`) is on screen.
+    bool ShowsScreen(const eng::GameObject* except = nullptr) const;
     void OpenPopupSetting();
     void ClosePopupSetting();
     void OpenPopupRate() override;
