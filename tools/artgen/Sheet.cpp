@@ -75,8 +75,8 @@ std::string Entry(const json& cfg, int list, int item) {
     return l[item].get<std::string>();
 }
 
-// Draws a look the way an archive cell does: sprites, eye and hair colours,
-// then skin and background colours.
+}  // namespace
+
 void Compose(cairo_t* cr, const std::vector<std::string>& dirs, const json& cfg,
              const json& palettes, const std::vector<int>& sprite, const std::vector<int>& color) {
     struct Layer {
@@ -112,6 +112,8 @@ void Compose(cairo_t* cr, const std::vector<std::string>& dirs, const json& cfg,
         if (l < 38 && !layers[l].path.empty())
             PaintSprite(cr, dirs, layers[l].path, layers[l].tint);
 }
+
+namespace {
 
 void Checker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);

@@ -1,9 +1,20 @@
 #pragma once
 // Review images written next to the generated content: a labelled contact
 // sheet of every list per template and a composite of each preset look.
+#include <cairo.h>
+
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace artgen {
+
+// Draws a look the way an archive cell does (sprites, eye and hair colours,
+// then skin and background colours) into the 1024 frame of the current user
+// space; sprites are read from dirs in order.
+void Compose(cairo_t* cr, const std::vector<std::string>& dirs, const nlohmann::json& cfg,
+             const nlohmann::json& palettes, const std::vector<int>& sprite,
+             const std::vector<int>& color);
 
 // Reads the committed data assets from contentDir and the sprites from
 // contentDir then outDir (as the game does); writes into outDir/contact.

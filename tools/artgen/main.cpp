@@ -14,6 +14,7 @@
 
 #include "tools/artgen/Art.h"
 #include "tools/artgen/Data.h"
+#include "tools/artgen/MysteryBox.h"
 #include "tools/artgen/Sheet.h"
 
 namespace fs = std::filesystem;
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
     AddPartJobs(jobs);
     for (auto& j : UiJobs()) jobs.push_back(std::move(j));
     for (auto& j : PostcardJobs()) jobs.push_back(std::move(j));
+    for (auto& j : MysteryBoxJobs()) jobs.push_back(std::move(j));
 
     std::set<std::string> dirs;
     for (const SpriteJob& j : jobs)
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
                 [&](size_t i) { ok[i] = RenderSprite(out, jobs[i]) ? 1 : 0; });
     size_t failed = 0;
     for (char c : ok) failed += c ? 0 : 1;
+    // Portraits are composed from the part sprites written above.
+    if (!content.empty() && !WriteBoxPortraits(content, out)) ++failed;
 
     std::vector<SoundJob> sounds = SoundJobs();
     std::vector<char> sok(sounds.size(), 0);
