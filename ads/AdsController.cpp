@@ -18,6 +18,7 @@ void AdsController::Awake() {
         return;
     }
     instance = this;
+    IAdsController::Publish(this);
     eng::SceneManager::DontDestroyOnLoad(gameObject());
     ads = std::make_shared<OrvoAdsController>();
 }

@@ -6,7 +6,7 @@
 // fills in 1 s.
 #include <memory>
 
-#include "ads/AdsController.h"
+#include "foundation/IAdsController.h"
 #include "foundation/SceneType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -24,7 +24,7 @@ class LoadingController : public eng::Behaviour {
 
     eng::Ref<eng::Image> imgSlider;          // content: the bar, filled 0 to 1
     eng::Ref<eng::GameObject> popupLoading;  // content: the overlay
-    eng::Ref<AdsController> adsController;
+    BehaviourLink<IAdsController> adsController;
     std::shared_ptr<eng::AsyncOperation> asyncOperation;
     bool _isLoadingDone = true;  // no load runs
 

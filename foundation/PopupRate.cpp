@@ -1,8 +1,8 @@
 #include "foundation/PopupRate.h"
 
-#include "ads/AdsController.h"
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
+#include "foundation/IAdsController.h"
 #include "foundation/SceneUi.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Layout.h"
@@ -61,7 +61,7 @@ void PopupRate::Submit() {
 
 void PopupRate::BtClose() {
     PlaySoundClick();
-    AdsController* ads = AdsController::instance.get();
+    IAdsController* ads = IAdsController::Instance().get();
     if (!ads) return ActionClose();
     eng::Ref<PopupRate> self(this);
     ads->ShowInter(

@@ -1,8 +1,8 @@
 #include "foundation/PopupSetting.h"
 
-#include "ads/AdsController.h"
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
+#include "foundation/IAdsController.h"
 #include "platform/Layout.h"
 #include "platform/services/DeviceProfile.h"
 
@@ -75,7 +75,7 @@ void PopupSetting::ChangeSound() {
 
 void PopupSetting::BtOk() {
     PlaySoundClick();
-    AdsController* ads = AdsController::instance.get();
+    IAdsController* ads = IAdsController::Instance().get();
     if (Data::ShowInter() && ads) {
         eng::Ref<PopupSetting> self(this);
         ads->ShowInter(

@@ -2,7 +2,8 @@
 // The popup router of the "GamePlay" scene (the editor): makes the editor
 // panel and the avatar canvas, and the editor's popups under the main panel.
 // Shared code reaches it by the scene's name through SceneUi.
-#include "ads/AdsController.h"
+#include "foundation/BehaviourLink.h"
+#include "foundation/IAdsController.h"
 #include "foundation/PopupRouter.h"
 #include "foundation/SceneUi.h"
 #include "platform/Component.h"
@@ -25,7 +26,7 @@ class UiController : public eng::Behaviour, public SceneUi {
         _notificationShare, _screenQuit, _popupRate;
     eng::Ref<eng::Canvas> canvasMain;  // the canvas on this object
     eng::Ref<eng::GameObject> camEx;   // content: what the picture saver captures
-    eng::Ref<AdsController> adsController;
+    BehaviourLink<IAdsController> adsController;
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;

@@ -1,4 +1,4 @@
-#include "services/FireBaseController.h"
+#include "startup/FireBaseController.h"
 
 #include <charconv>
 #include <cstdint>

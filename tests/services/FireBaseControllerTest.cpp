@@ -21,7 +21,7 @@
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/FirebaseMessaging.h"
 #include "services/AndroidUtil.h"
-#include "services/FireBaseController.h"
+#include "startup/FireBaseController.h"
 #include "services/VelaFirebase.h"
 
 namespace toolkit_test {
