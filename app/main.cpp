@@ -1,10 +1,9 @@
 // dollivo: the game in a phone-shaped window, or headless with a scenario script.
-#include <SDL2/SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "app/Game.h"
@@ -14,13 +13,11 @@
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
-#include "platform/Time.h"
 #include "platform/WallClock.h"
-#include "platform/input/Input.h"
-#include "platform/render/Renderer.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Screen.h"
+#include "platform/video/HeadlessVideo.h"
+#include "platform/video/Window.h"
 
 namespace {
 
@@ -101,8 +98,12 @@ int RunHeadless(const Options& o) {
         std::fprintf(stderr, "cannot read script %s\n", o.script.c_str());
         return 2;
     }
-    eng::Screen::SetSize(o.width, o.height);
-    if (!eng::Renderer::Get().Init(true, o.width, o.height)) return 2;
+    std::string error;
+    auto video = eng::HeadlessVideo::Open(o.width, o.height, error);
+    if (!video) {
+        std::fprintf(stderr, "dollivo: %s\n", error.c_str());
+        return 2;
+    }
     app::StartGame();
     app::Runner runner(std::cout);
     if (auto slash = o.script.rfind('/'); slash != std::string::npos) runner.SetScriptDir(o.script.substr(0, slash));
@@ -115,40 +116,18 @@ int RunHeadless(const Options& o) {
 }
 
 int RunWindow(const Options& o) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr,
-                     "dollivo: no display is available (%s).\n"
-                     "Run it on a desktop, or headless: dollivo --headless --script FILE\n",
-                     SDL_GetError());
-        return 2;
-    }
-    SDL_Window* window = SDL_CreateWindow("Dollivo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    std::string error;
+    auto window = eng::Window::Open("Dollivo", o.width, o.height, error);
     if (!window) {
-        std::fprintf(stderr, "dollivo: cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr,
+                     "dollivo: %s.\n"
+                     "Run it on a desktop, or headless: dollivo --headless --script FILE\n",
+                     error.c_str());
         return 2;
     }
-    eng::Time::SetRealClockSimulated(false);
-    eng::Screen::SetSize(o.width, o.height);
-    if (!eng::Renderer::Get().Init(false, o.width, o.height, window)) return 2;
-    eng::Input::SetPollWindow(true);
     app::StartGame();
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = double(SDL_GetPerformanceFrequency());
-    while (!eng::Engine::Get().quitRequested()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = double(now - last) / freq;
-        last = now;
-        if (dt > 0.1) dt = 0.1;  // a stall (window drag, breakpoint) is not game time
-        eng::Engine::Get().Step(float(dt));
-        int fps = eng::Time::targetFrameRate() > 0 ? eng::Time::targetFrameRate() : 60;
-        double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-        double frame = 1.0 / fps;
-        if (spent < frame) SDL_Delay(Uint32((frame - spent) * 1000.0));
-    }
+    window->RunUntilQuit();
     eng::Engine::Get().Reset();
-    eng::Renderer::Get().Shutdown();
-    SDL_DestroyWindow(window);
     return 0;
 }
 
@@ -162,7 +141,7 @@ int main(int argc, char** argv) {
     }
     SetUpFolders(o);
     SetUpClock(o);
-    eng::Random::Seed(o.seed >= 0 ? uint64_t(o.seed) : (o.headless ? 1u : uint64_t(SDL_GetPerformanceCounter())));
+    eng::Random::Seed(o.seed >= 0 ? uint64_t(o.seed) : (o.headless ? 1u : uint64_t(std::random_device{}())));
     if (!o.device.empty()) {
         std::string error;
         if (!eng::DeviceProfile::Load(o.device, error)) {
