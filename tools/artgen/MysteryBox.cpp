@@ -88,32 +88,34 @@ std::vector<SpriteJob> MysteryBoxJobs() {
     return jobs;
 }
 
-bool WriteBoxPortraits(const std::string& contentDir, const std::string& outDir) {
+bool WriteSeedPortraits(const std::string& contentDir, const std::string& outDir,
+                        const std::string& seedKey, bool mysteryBox, const std::string& prefix) {
     json seeds, palettes;
     if (!Load(contentDir + "/Data/Seeds.json", seeds) ||
         !Load(contentDir + "/Data/Palettes.json", palettes))
         return false;
-    json box = json::parse(seeds.value("dataAvatarMB", std::string()), nullptr, false);
-    if (box.is_discarded() || !box.contains("listCharacter")) {
-        std::fprintf(stderr, "artgen: no boxed avatars in the seeds\n");
+    json lib = json::parse(seeds.value(seedKey, std::string()), nullptr, false);
+    if (lib.is_discarded() || !lib.contains("listCharacter")) {
+        std::fprintf(stderr, "artgen: no %s avatars in the seeds\n", seedKey.c_str());
         return false;
     }
+    const std::string family = mysteryBox ? "/DataConfigSpriteMysteyBox" : "/DataScripttableObjects";
     std::vector<json> configs(kTemplates);
     for (int t = 0; t < kTemplates; ++t)
-        if (!Load(contentDir + "/DataConfigSpriteMysteyBox/Character/DataCharacter/ConfigSpriteChar" +
+        if (!Load(contentDir + family + "/Character/DataCharacter/ConfigSpriteChar" +
                       std::to_string(t) + ".json",
                   configs[size_t(t)]))
             return false;
     const std::vector<std::string> dirs = {contentDir, outDir};
     bool ok = true;
-    const json& list = box["listCharacter"];
+    const json& list = lib["listCharacter"];
     for (size_t i = 0; i < list.size(); ++i) {
         const json& a = list[i];
         const int t = std::clamp(a.value("characterIndex", 0), 0, kTemplates - 1);
         const std::vector<int> sprite = a.value("indexSpritePart", std::vector<int>{});
         const std::vector<int> color = a.value("indexColorPart", std::vector<int>{});
         SpriteJob job;
-        job.path = "Sprites/MysteryBox/avatar_" + std::to_string(i);
+        job.path = prefix + std::to_string(i);
         job.w = job.h = kPortrait;
         job.draw = [&, t, sprite, color](cairo_t* cr) {
             RoundRect(cr, 0, 0, kPortrait, kPortrait, 36);
@@ -126,6 +128,10 @@ bool WriteBoxPortraits(const std::string& contentDir, const std::string& outDir)
         ok &= RenderSprite(outDir, job);
     }
     return ok;
+}
+
+bool WriteBoxPortraits(const std::string& contentDir, const std::string& outDir) {
+    return WriteSeedPortraits(contentDir, outDir, "dataAvatarMB", true, "Sprites/MysteryBox/avatar_");
 }
 
 }  // namespace artgen

@@ -15,6 +15,7 @@
 #include "tools/artgen/Art.h"
 #include "tools/artgen/Data.h"
 #include "tools/artgen/MysteryBox.h"
+#include "tools/artgen/Rank.h"
 #include "tools/artgen/Sheet.h"
 
 namespace fs = std::filesystem;
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     for (auto& j : UiJobs()) jobs.push_back(std::move(j));
     for (auto& j : PostcardJobs()) jobs.push_back(std::move(j));
     for (auto& j : MysteryBoxJobs()) jobs.push_back(std::move(j));
+    for (auto& j : RankJobs()) jobs.push_back(std::move(j));
 
     std::set<std::string> dirs;
     for (const SpriteJob& j : jobs)
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
     for (char c : ok) failed += c ? 0 : 1;
     // Portraits are composed from the part sprites written above.
     if (!content.empty() && !WriteBoxPortraits(content, out)) ++failed;
+    if (!content.empty() && !WriteRankPortraits(content, out)) ++failed;
 
     std::vector<SoundJob> sounds = SoundJobs();
     std::vector<char> sok(sounds.size(), 0);
