@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 #include "platform/render/Capture.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/ui/Text.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace eng;
 
 std::string RefDir() {
-    return std::string(DOLLIVO_TESTS_DIR) + "/platform/ui/ref";
+    return std::string(DOLLIVO_TESTS_DIR) + "/platform/render/ref";
 }
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& out) {

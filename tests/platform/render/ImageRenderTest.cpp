@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectMask2D.h"

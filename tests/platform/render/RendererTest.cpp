@@ -1,5 +1,5 @@
 // The renderer's frame skipping, texture caches and screenshots; text drawing.
-#include "UiTestSupport.h"
+#include "tests/platform/ui/UiTestSupport.h"
 #include "platform/Dirty.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
