@@ -57,6 +57,7 @@ class PanelCharacter : public eng::Behaviour, public AvatarView {
     void ViewCharacterInMysteyBox();
 
     // Snapshot of the canvas into newChar (new avatar) or dataCharEdit.
+    // A new avatar takes the next record id: the stored id counter advances, saved or not.
     void GetData();
     void GetDataCharacter();
     void GetDataCharEdit();

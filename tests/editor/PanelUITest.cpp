@@ -82,7 +82,7 @@ TEST_F(PanelUITest, ASavedAvatarThatIsGoneSendsThePlayerHome) {
 // ---- tabs ----
 
 TEST_F(PanelUITest, TabsReadTheirPartStateAndSwitchGrids) {
-    // Part 18 (mask) is locked by the configuration of template 0; a stored 1
+    // Slot 18 (mask) is locked by the configuration of template 0; a stored 1
     // opens it, a stored 0 closes the otherwise open hat.
     Data::SetStatusPart(0, kHat, 0);
     ASSERT_NE(OpenEditor(), nullptr);
