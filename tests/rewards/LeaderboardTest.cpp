@@ -231,3 +231,35 @@ TEST_F(LeaderboardTest, NamesTextDropsLineEndsAndEmptyListsLeaveTextsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Over a battle-story result there is no home router: close goes back to the
+// home menu and battle goes on with the next level, never past the last.
+TEST_F(LeaderboardTest, OutsideTheHomeSceneCloseAndBattleChangeScene) {
+    eng::GameObject* canvas = router->gameObject();
+    eng::GameObject* host = eng::GameObject::Create("ResultPanel");
+    eng::DestroyImmediate(canvas);
+    ASSERT_FALSE(UiControllerStart::instance);
+    SeamlessData& sd = *SeamlessData::instance;
+    for (auto [played, next] : {std::pair{4, 5}, std::pair{19, 19}}) {
+        SCOPED_TRACE(played);
+        eng::GameObject* screen = eng::Layouts::Instantiate("UI/Battle/PopupRank", host);
+        ASSERT_NE(screen, nullptr);
+        Frames(1);
+        Leaderboard* lb = screen->GetComponent<Leaderboard>();
+        sd.levelBattleStory = played;
+        lb->btnBattle->onClick();
+        EXPECT_EQ(sd.levelBattleStory, next);
+        EXPECT_TRUE(screen->destroyPending());
+        Frames(1);
+    }
+    eng::GameObject* screen = eng::Layouts::Instantiate("UI/Battle/PopupRank", host);
+    Frames(1);
+    sd.onPopupStart = false;
+    screen->GetComponent<Leaderboard>()->btnClose->onClick();
+    EXPECT_TRUE(sd.onPopupStart);
+    EXPECT_FALSE(screen->destroyPending()) << "left behind by the scene load";
+}
+
+}  // namespace
