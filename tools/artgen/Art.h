@@ -53,6 +53,8 @@ void BubbleSize(int style, int& w, int& h);
 // Everything under Sprites/UI and Sprites/Postcard.
 std::vector<SpriteJob> UiJobs();
 std::vector<SpriteJob> PostcardJobs();
+// Everything under Sprites/UI/Daily, Sprites/UI/Shop and Sprites/UI/Store.
+std::vector<SpriteJob> RewardScreenJobs();
 
 // Sounds under Sounds/.
 struct SoundJob {
