@@ -4,13 +4,15 @@
 
 namespace eng {
 namespace {
+constexpr uint64_t kProcessSeed = 0x5eed'd011'1a0ULL;
 std::mt19937_64& Gen() {
-    static std::mt19937_64 g(0x5eed'd011'1a0ULL);
+    static std::mt19937_64 g(kProcessSeed);
     return g;
 }
 }  // namespace
 
 void Random::Seed(uint64_t seed) { Gen().seed(seed); }
+void Random::Reset() { Gen().seed(kProcessSeed); }
 int Random::Range(int a, int b) {
     if (b <= a) return a;
     std::uniform_int_distribution<int64_t> d(a, int64_t(b) - 1);

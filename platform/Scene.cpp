@@ -34,6 +34,10 @@ GameObject* Scene::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
+void SceneManager::ClearRegistry() {
+    S().registry.clear();
+}
+
 void SceneManager::Register(int index, std::string name, Builder builder) {
     S().registry[index] = {std::move(name), std::move(builder)};
 }

@@ -73,6 +73,8 @@ public:
     // Called by the loop once a frame.
     static void Tick();
     static void Reset();
+    // Forgets every registered scene (tests: a process starts with none).
+    static void ClearRegistry();
     static int framesToLoad;  // frames a load takes to reach 0.9
 
 private:

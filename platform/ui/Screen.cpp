@@ -7,7 +7,8 @@
 
 namespace eng {
 namespace {
-int g_width = 540, g_height = 960;
+constexpr int kStartWidth = 540, kStartHeight = 960;
+int g_width = kStartWidth, g_height = kStartHeight;
 std::optional<Rect> g_safe;
 }  // namespace
 
@@ -41,6 +42,10 @@ void Screen::SetSafeArea(Rect area) {
 void Screen::ResetSafeArea() {
     g_safe.reset();
     MarkDirty();
+}
+void Screen::Reset() {
+    SetSize(kStartWidth, kStartHeight);
+    ResetSafeArea();
 }
 
 }  // namespace eng

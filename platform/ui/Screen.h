@@ -17,6 +17,8 @@ class Screen {
     static Rect safeArea();
     static void SetSafeArea(Rect area);
     static void ResetSafeArea();
+    // The size a process starts with (540 x 960), no safe area.
+    static void Reset();
 };
 
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "tests/foundation/GameSceneFixture.h"
 #include "foundation/AnimationPopup.h"
 #include "platform/Layout.h"
 #include "platform/Time.h"
@@ -17,10 +17,11 @@ namespace {
 
 constexpr float kAnim = AnimationPopup::ANIMATION_DURATION;
 
-class AnimationPopupTest : public UiTest {
+class AnimationPopupTest : public GameSceneTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        GameSceneTest::SetUp();
+        UsePhoneScreen();
         canvas_ = MakeCanvas();
     }
 

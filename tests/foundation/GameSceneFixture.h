@@ -1,10 +1,12 @@
 #pragma once
-// A fixture that runs the game's real scenes from content in a fresh data
-// folder, with the engine's fake clock: frames of 1/60 s, no sleeping.
+// The foundation's fixture: the game's scenes registered over the real
+// content, a fresh process state and data folder per test (see TestBase),
+// helpers to run the loop by frames and game seconds, to build a phone-sized
+// canvas, and to look at the home and editor routers and the loading overlay.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,61 +18,52 @@
 #include "foundation/UiController.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/audio/Audio.h"
-#include "platform/input/Input.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/services/HttpClient.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/TestBase.h"
 
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public testsupport::TestBase {
   protected:
-    static constexpr float kFrame = 1.f / 60.f;
-
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-scenes-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(eng::PlayerPrefs::Open(dir_ + "/prefs.db"));
-        eng::Engine::Get().Reset();
-        eng::Time::Reset();
-        eng::Input::Reset();
-        eng::DeviceProfile::Reset();
+        TestBase::SetUp();
         // The tests raise the fetch-done signal themselves: no probe or fetch
         // ever answers.
-        eng::HttpClient::Reset();
         eng::HttpClient::SetHeld(true);
-        eng::Screen::SetSize(540, 960);
-        eng::Screen::ResetSafeArea();
-        eng::Audio::ClearPlayed();
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink(
-            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-        StartupSignals::OnRemoteFetchDoneEvent.Clear();
         GameScenes::Register();
     }
 
-    void TearDown() override {
-        eng::Engine::Get().Reset();
-        eng::Time::SetTimeScale(1);
-        StartupSignals::OnRemoteFetchDoneEvent.Clear();
-        eng::Input::Reset();
-        eng::DeviceProfile::Reset();
-        eng::HttpClient::Reset();
-        eng::Screen::ResetSafeArea();
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        eng::PlayerPrefs::Close();
-        std::filesystem::remove_all(dir_);
+    void OnLog(eng::LogLevel level, std::string_view line) override {
+        lines_.emplace_back(line);
+        if (level != eng::LogLevel::Info) errors_.emplace_back(line);
     }
 
-    static void Frames(int n) { eng::Engine::Get().RunFrames(n, kFrame); }
-    static void Run(double seconds) { eng::Engine::Get().RunFor(seconds, kFrame); }
+    // The phone's reference size for tests that build their own canvas.
+    static void UsePhoneScreen() {
+        eng::Screen::SetSize(1080, 1920);
+        eng::Random::Seed(7);
+    }
+    // A root canvas at the phone's reference size.
+    static eng::GameObject* MakeCanvas(const char* name = "Canvas") {
+        eng::GameObject* g = eng::GameObject::Create(name);
+        g->AddComponent<eng::Canvas>();
+        g->AddComponent<eng::CanvasScaler>();
+        eng::Canvas::ForceUpdateCanvases();
+        return g;
+    }
+
+    // Frames until the game clock has moved on by this much (bounded when it is halted).
+    static void Run(double seconds) { RunGameTime(seconds); }
+    // Runs until the game clock reads t (seconds since the reset).
+    static void RunTo(double t) {
+        while (eng::Time::time() < t - 1e-6) Frames(1);
+    }
 
     // Loads "Start" as the process does and runs its first frame.
     static void StartGame() {
@@ -124,7 +117,6 @@ class GameSceneTest : public ::testing::Test {
             if (lines_[i].find(text) != std::string::npos) return int(i);
         return -1;
     }
-    bool Logged(std::string_view text) const { return LineIndex(text) >= 0; }
 
     // Every live object of the loaded scenes carrying a component T.
     template <class T>
@@ -140,6 +132,6 @@ class GameSceneTest : public ::testing::Test {
         return n;
     }
 
-    std::string dir_;
-    std::vector<std::string> lines_;
+    std::vector<std::string> lines_;   // every line
+    std::vector<std::string> errors_;  // warnings and errors
 };

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "tests/foundation/GameSceneFixture.h"
 #include "ads/AdsController.h"
 #include "ads/OrvoAdsController.h"
 #include "foundation/Data.h"
@@ -57,10 +57,11 @@ struct Recorded {
 };
 
 // The "Start" scene's run-long objects and its router, made in code.
-class HomeMenuTest : public UiTest {
+class HomeMenuTest : public GameSceneTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        GameSceneTest::SetUp();
+        UsePhoneScreen();
         previousSink_ = GameAnalytics::SetSink(analytics_.Sink());
         eng::SceneManager::Register(kStart, "Start", [this](eng::Scene&) { BuildStart(); });
         eng::SceneManager::Register(kGamePlay, "GamePlay", [](eng::Scene&) {});
@@ -71,7 +72,7 @@ class HomeMenuTest : public UiTest {
     }
     void TearDown() override {
         GameAnalytics::SetSink(previousSink_);
-        UiTest::TearDown();
+        GameSceneTest::TearDown();
     }
 
     void BuildStart() {

@@ -8,6 +8,7 @@
 #include "foundation/SceneUi.h"
 #include "platform/Layout.h"
 #include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "tests/foundation/GameSceneFixture.h"
 
@@ -283,7 +284,7 @@ TEST_F(RouterTest, NoticeRisesAndIsGoneAfterThreeSeconds) {
 TEST_F(RouterTest, MissingLayoutsLeaveTheFieldsEmpty) {
     StartToHome();
     auto* ui = UiControllerStart::instance.get();
-    std::string empty = dir_ + "/no-content";
+    std::string empty = Root() + "/no-content";
     std::filesystem::create_directories(empty);
     const auto dirs = eng::Paths::ContentDirs();
     eng::Paths::SetContentDirs({empty});

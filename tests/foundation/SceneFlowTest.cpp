@@ -15,6 +15,7 @@
 #include "foundation/StartController.h"
 #include "platform/Layout.h"
 #include "platform/Resources.h"
+#include "platform/audio/Audio.h"
 #include "tests/foundation/GameSceneFixture.h"
 
 using Strings = std::vector<std::string>;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "tests/foundation/GameSceneFixture.h"
 #include "foundation/AnimBt.h"
 #include "foundation/AnimBtLink.h"
 #include "foundation/AnimHandTap.h"
@@ -44,10 +44,11 @@ T* AddAsleep(GameObject* g) {
     return g->AddComponent<T>();
 }
 
-class SharedEffectsTest : public UiTest {
+class SharedEffectsTest : public GameSceneTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        GameSceneTest::SetUp();
+        UsePhoneScreen();
         canvas_ = MakeCanvas();
         panel_ = GameObject::Create("Panel", canvas_);
         panel_->transform().SetAnchors({0, 0}, {1, 1});

@@ -1,7 +1,5 @@
 #pragma once
-// A fixture for the ad SDK stand-ins: its own data folder, a fresh engine
-// with simulated real time, the stand-ins reset, input routed to the UI, and
-// the log captured.
+// A fixture for the ad SDK stand-ins (see TestBase), with input routed to the UI.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +18,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "tests/support/TestBase.h"
 
 namespace adtest {
 
@@ -42,42 +41,8 @@ inline eng::ShowScript Show(eng::ShowOutcome outcome, double rewardAfter = -1,
     return s;
 }
 
-class AdStandInTest : public ::testing::Test {
+class AdStandInTest : public testsupport::TestBase {
   protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "ads-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        eng::Paths::SetDataDir(root_ + "/data");
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink([this](eng::LogLevel, std::string_view l) { lines_.emplace_back(l); });
-        eng::Time::SetRealClockSimulated(true);
-        Relaunch();
-    }
-
-    void TearDown() override {
-        eng::Engine::Get().Reset();
-        eng::Services::ResetAll();
-        eng::Input::Reset();
-        eng::EventSystem::Reset();
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    // A new process on the same data folder.
-    void Relaunch() {
-        eng::Engine::Get().Reset();
-        eng::Time::Reset();
-        eng::Time::SetTimeScale(1);
-        eng::MainThread::Clear();
-        eng::Services::ResetAll();
-        eng::Services::SetWindowMode(false);
-        eng::Input::Reset();
-        eng::EventSystem::Reset();
-    }
-
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; i++) eng::Engine::Get().Step(1.0f / 60.0f);
     }
@@ -100,13 +65,6 @@ class AdStandInTest : public ::testing::Test {
         eng::GameObject* g = eng::GameObject::Find(path);
         return g && g->activeInHierarchy();
     }
-
-    const std::vector<std::string>& Lines() const { return lines_; }
-    std::string Root() const { return root_; }
-
-  private:
-    std::string root_;
-    std::vector<std::string> lines_;
 };
 
 }  // namespace adtest

@@ -1,0 +1,165 @@
+#include "tests/support/TestBase.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "ads/Advertisements.h"
+#include "ads/SupportedAdvertisers.h"
+#include "editor/EditorHost.h"
+#include "editor/TemplatePortrait.h"
+#include "foundation/PopupError.h"
+#include "foundation/SeamlessData.h"
+#include "foundation/StartupSignals.h"
+#include "platform/Engine.h"
+#include "platform/MainThread.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/services/Services.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+#include "services/AndroidUtil.h"
+#include "services/VelaCommon.h"
+#include "services/VelaCommonConfig.h"
+#include "services/VelaCommonConst.h"
+#include "services/VelaFirebase.h"
+
+namespace testsupport {
+namespace {
+
+using VelaToolKit::SupportedAdvertisers;
+
+// What the process had before the first test changed anything.
+struct Initial {
+    Advertisements::AdapterFactory admob =
+        Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, nullptr);
+    Advertisements::AdapterFactory appLovin =
+        Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, nullptr);
+    int framesToLoad = eng::SceneManager::framesToLoad;
+};
+
+const Initial& Process() {
+    static const Initial initial;
+    return initial;
+}
+
+}  // namespace
+
+void ResetProcessState() {
+    const Initial& initial = Process();
+    eng::Engine::Get().Reset();
+    eng::MainThread::Clear();
+    eng::Time::SetRealClockSimulated(true);
+    eng::Time::Reset();
+    eng::Time::SetTimeScale(1);
+    eng::SceneManager::ClearRegistry();
+    eng::SceneManager::framesToLoad = initial.framesToLoad;
+    eng::WallClock::UseSystem();
+    eng::WallClock::SetFollowFrames(true);
+    eng::Services::ResetAll();
+    eng::Services::SetWindowMode(false);
+    eng::Input::Reset();
+    eng::EventSystem::Reset();
+    eng::Screen::Reset();
+    eng::Audio::ClearPlayed();
+    eng::Audio::ClearCache();
+    eng::Random::Reset();
+    eng::Paths::SetContentDirs({});  // the build's folders
+    eng::Paths::SetPicturesDir("");
+    eng::Resources::ClearCache();
+
+    // The game's process-long state.
+    Advertisements::ResetForTests();
+    Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, initial.admob);
+    Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, initial.appLovin);
+    VelaFirebase::ResetForTests();
+    VelaCommon::ResetForTests();
+    VelaCommonConst::ResetForTests();
+    VelaCommonConfig::ResetForTests();
+    AndroidUtil::activity.reset();
+    StartupSignals::OnRemoteFetchDoneEvent.Clear();
+    PopupError::OnCloseInBattle.Clear();
+    SeamlessData::SetLaunchNumberSource(nullptr);
+    EditorHost::Install(nullptr);
+    TemplatePortrait::ClearCache();
+}
+
+void TestBase::SetUp() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "dollivo-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    root_ = tmpl;
+    ASSERT_TRUE(eng::MakeDirs(DataDir(), 0700));
+    eng::Paths::SetDataDir(DataDir());
+    eng::Log::SetQuiet(true);
+    eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
+        log_.push_back({level, std::string(line)});
+        OnLog(level, line);
+    });
+    ResetProcessState();
+    if (openPrefs_) ASSERT_TRUE(eng::PlayerPrefs::Open(DataDir() + "/prefs.db"));
+}
+
+void TestBase::TearDown() {
+    ResetProcessState();
+    eng::PlayerPrefs::Close();
+    eng::Log::SetSink(nullptr);
+    eng::Log::SetQuiet(false);
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+void TestBase::Relaunch() {
+    ResetProcessState();
+}
+
+void TestBase::Frames(int n) {
+    for (int i = 0; i < n; i++) eng::Engine::Get().Step(kFrame);
+}
+
+void TestBase::RunSeconds(double seconds) {
+    Frames(int(seconds * 60 + 0.5));
+}
+
+void TestBase::RunGameTime(double seconds) {
+    eng::Engine::Get().RunFor(seconds, kFrame);
+}
+
+int TestBase::RunUntil(const std::function<bool()>& done, int max) {
+    for (int i = 1; i <= max; i++) {
+        Frames(1);
+        if (done()) return i;
+    }
+    return -1;
+}
+
+std::vector<std::string> TestBase::Lines() const {
+    std::vector<std::string> out;
+    for (const LoggedLine& l : log_) out.push_back(l.text);
+    return out;
+}
+
+std::vector<std::string> TestBase::LinesOf(eng::LogLevel level) const {
+    std::vector<std::string> out;
+    for (const LoggedLine& l : log_)
+        if (l.level == level) out.push_back(l.text);
+    return out;
+}
+
+bool TestBase::Logged(std::string_view text) const {
+    for (const LoggedLine& l : log_)
+        if (l.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void TestBase::ClearLog() {
+    log_.clear();
+}
+
+}  // namespace testsupport
