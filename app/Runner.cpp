@@ -76,7 +76,8 @@ void Runner::Frames(int n) {
 
 bool Runner::Emit(ordered_json j) {
     bool ok = j.value("ok", false);
-    out_ << j.dump() << std::endl;
+    // Stored text is not always valid UTF-8; it prints with replacement characters.
+    out_ << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << std::endl;
     return ok;
 }
 

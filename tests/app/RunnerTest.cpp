@@ -6,8 +6,10 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "tests/support/TestBase.h"
 
 namespace {
 
@@ -26,16 +28,14 @@ TEST(RunnerSplit, WordsAndQuotedText) {
     for (auto& c : cases) EXPECT_EQ(app::Runner::Split(c.line), c.words) << c.line;
 }
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public testsupport::TestBase {
 protected:
     void SetUp() override {
-        eng::Engine::Get().Reset();
-        eng::Time::Reset();
+        TestBase::SetUp();
         auto* canvas = eng::GameObject::Create("Canvas");
         eng::GameObject::Create("Shown", canvas);
         eng::GameObject::Create("Hidden", canvas)->SetActive(false);
     }
-    void TearDown() override { eng::Engine::Get().Reset(); }
     std::string Run(const std::string& script, int& status) {
         std::ostringstream out;
         std::istringstream in(script);
@@ -72,6 +72,16 @@ TEST_F(RunnerTest, WaitStepsFixedFramesAndUnknownCommandsFail) {
     EXPECT_EQ(status, 1);
     Run("tap Canvas/Nothing\n", status);
     EXPECT_EQ(status, 1);
+}
+
+TEST_F(RunnerTest, PrefPrintsStoredTextThatIsNotUtf8WithReplacementCharacters) {
+    eng::PlayerPrefs::SetString("broken", std::string("ab\xff\xfe") + "c");
+    eng::PlayerPrefs::SetString("fine", "caf\xc3\xa9");
+    int status = 1;
+    std::string out = Run("pref broken\npref fine\npref broken \"ab\xff\xfe" "c\"\n", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("\"value\":\"ab\xef\xbf\xbd\xef\xbf\xbd" "c\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"value\":\"caf\xc3\xa9\""), std::string::npos) << out;
 }
 
 }  // namespace
