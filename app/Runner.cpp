@@ -17,6 +17,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Reachability.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Touch.h"
 
 namespace app {
 
@@ -48,26 +49,8 @@ std::vector<std::string> Runner::Split(const std::string& line) {
     return words;
 }
 
-static eng::GameObject* Walk(const std::vector<std::unique_ptr<eng::GameObject>>& list, std::string_view path,
-                             bool activeOnly) {
-    size_t slash = path.find('/');
-    std::string_view head = path.substr(0, slash);
-    for (auto& g : list) {
-        if (g->destroyPending() || (activeOnly && !g->activeInHierarchy())) continue;
-        if (head != "*" && g->name() != head) continue;
-        if (slash == std::string_view::npos) return g.get();
-        if (auto* r = Walk(g->children(), path.substr(slash + 1), activeOnly)) return r;
-    }
-    return nullptr;
-}
-
 eng::GameObject* Runner::Resolve(const std::string& path, bool activeOnly) {
-    for (auto* s : eng::SceneManager::LoadedScenes())
-        if (auto* g = Walk(s->roots(), path, true)) return g;
-    if (activeOnly) return nullptr;
-    for (auto* s : eng::SceneManager::LoadedScenes())
-        if (auto* g = Walk(s->roots(), path, false)) return g;
-    return nullptr;
+    return eng::FindByPath(path, activeOnly);
 }
 
 void Runner::Frames(int n) {
@@ -130,29 +113,14 @@ bool Runner::Execute(const std::string& rawLine) {
     } else if (cmd == "tap" || cmd == "drag" || cmd == "type") {
         if (!need(1)) return fail("usage: " + cmd + " PATH ...");
         j["path"] = words[1];
-        eng::GameObject* g = Resolve(words[1], true);
-        if (!g) return fail("no active object at " + words[1]);
-        auto at = eng::ScreenCenterOf(g);
-        if (!at) return fail("object is not on screen");
+        const eng::TouchPoint touch = eng::FindTouchPoint(words[1]);
+        if (!touch.error.empty()) return fail(touch.error);
+        eng::GameObject* g = touch.target;
         double dx = 0, dy = 0;
         if (cmd == "drag" && (!need(3) || !number(2, dx) || !number(3, dy))) return fail("usage: drag PATH DX DY");
         if (cmd == "type" && !need(2)) return fail("usage: type PATH TEXT");
-        eng::GameObject* hit = eng::EventSystem::Raycast(*at);
-        j["hit"] = hit ? hit->Path() : "";
-        eng::Input::InjectPointerMove(*at);
-        eng::Input::InjectPointer(*at, true);
-        Frames(1);
-        if (cmd == "drag") {
-            const int steps = 12;
-            for (int i = 1; i <= steps; i++) {
-                eng::Input::InjectPointerMove({at->x + float(dx) * i / steps, at->y + float(dy) * i / steps});
-                Frames(1);
-            }
-            eng::Input::InjectPointer({at->x + float(dx), at->y + float(dy)}, false);
-        } else {
-            eng::Input::InjectPointer(*at, false);
-        }
-        Frames(1);
+        j["hit"] = touch.hit ? touch.hit->Path() : "";
+        eng::PressAndRelease(touch.at, [this] { Frames(1); }, {float(dx), float(dy)}, cmd == "drag" ? 12 : 0);
         if (cmd == "type") {
             auto* field = g->GetComponent<eng::InputField>();
             if (!field) return fail("no input field at " + words[1]);

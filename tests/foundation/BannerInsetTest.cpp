@@ -1,6 +1,6 @@
 // The main panel gives up the banner's strip while one is on screen, so the
 // controls laid out in it stay tappable.
-#include "UiTestSupport.h"
+#include "tests/foundation/GameSceneFixture.h"
 #include "foundation/BannerInset.h"
 #include "platform/ads/AdStandIns.h"
 #include "platform/ui/Button.h"
@@ -9,10 +9,11 @@
 
 namespace {
 
-class BannerInsetTest : public UiTest {
+class BannerInsetTest : public GameSceneTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        GameSceneTest::SetUp();
+        UsePhoneScreen();
         eng::AdStandIns::Reset();
         eng::Screen::SetSize(540, 960);  // canvas units are two screen pixels
         canvas_ = MakeCanvas();
@@ -27,7 +28,7 @@ class BannerInsetTest : public UiTest {
     }
     void TearDown() override {
         eng::AdStandIns::Reset();
-        UiTest::TearDown();
+        GameSceneTest::TearDown();
     }
     eng::GameObject* Control(const char* name, eng::Vec2 anchor, eng::Vec2 pos) {
         eng::GameObject* g = eng::GameObject::Create(name, panel_);

@@ -25,6 +25,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Touch.h"
 #include "services/AndroidUtil.h"
 #include "services/VelaCommon.h"
 #include "services/VelaCommonConfig.h"
@@ -137,6 +138,11 @@ int TestBase::RunUntil(const std::function<bool()>& done, int max) {
         if (done()) return i;
     }
     return -1;
+}
+
+void TestBase::Tap(std::string_view path) {
+    const std::string error = eng::TapPath(path);
+    EXPECT_EQ(error, "") << "tap " << path;
 }
 
 std::vector<std::string> TestBase::Lines() const {

@@ -46,6 +46,10 @@ class TestBase : public ::testing::Test {
     // Frames until done() holds: the frames run, or -1 after max of them.
     static int RunUntil(const std::function<bool()>& done, int max = 3000);
 
+    // A tap where a finger would touch the active object at path (see
+    // eng::TapPath); fails the test when there is no such object on screen.
+    static void Tap(std::string_view path);
+
     // The captured log: every line, and the lines of one level.
     const std::vector<LoggedLine>& Log() const { return log_; }
     std::vector<std::string> Lines() const;

@@ -2,22 +2,12 @@
 // A fixture for the ad SDK stand-ins (see TestBase), with input routed to the UI.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/MainThread.h"
-#include "platform/Paths.h"
 #include "platform/Time.h"
 #include "platform/ads/AdStandIns.h"
-#include "platform/input/Input.h"
-#include "platform/services/Services.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "tests/support/TestBase.h"
 
 namespace adtest {
@@ -49,18 +39,6 @@ class AdStandInTest : public testsupport::TestBase {
     static void RunSeconds(double seconds) { Step(int(seconds * 60 + 0.5)); }
     static int64_t Frame() { return eng::Time::frameCount(); }
 
-    // A tap where a finger would touch the object.
-    static void Tap(const std::string& path) {
-        eng::GameObject* g = eng::GameObject::Find(path);
-        ASSERT_NE(g, nullptr) << path;
-        auto at = eng::ScreenCenterOf(g);
-        ASSERT_TRUE(at.has_value()) << path;
-        eng::Input::InjectPointerMove(*at);
-        eng::Input::InjectPointer(*at, true);
-        Step();
-        eng::Input::InjectPointer(*at, false);
-        Step();
-    }
     static bool Active(const std::string& path) {
         eng::GameObject* g = eng::GameObject::Find(path);
         return g && g->activeInHierarchy();

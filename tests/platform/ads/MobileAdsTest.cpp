@@ -9,6 +9,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 
 namespace adtest {
