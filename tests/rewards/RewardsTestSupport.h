@@ -15,11 +15,12 @@
 #include "foundation/UiControllerStart.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/ui/Button.h"
 #include "services/VelaAnalytics.h"
-#include "tests/foundation/UiTestSupport.h"
+#include "tests/foundation/GameSceneFixture.h"
 
 namespace rewardstest {
 
@@ -54,10 +55,11 @@ class FakeHost : public EditorHost {
     }
 };
 
-class RewardsTest : public UiTest {
+class RewardsTest : public GameSceneTest {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
+        GameSceneTest::SetUp();
+        UsePhoneScreen();
         eng::Resources::ClearCache();
         eng::FirebaseAnalytics::Reset();
         host = std::make_shared<FakeHost>();
@@ -70,7 +72,7 @@ class RewardsTest : public UiTest {
     void TearDown() override {
         EditorHost::Install(nullptr);
         VelaAnalytics::instance = nullptr;
-        UiTest::TearDown();
+        GameSceneTest::TearDown();
     }
 
     void BuildStart() {
