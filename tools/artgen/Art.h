@@ -55,6 +55,8 @@ std::vector<SpriteJob> UiJobs();
 std::vector<SpriteJob> PostcardJobs();
 // Everything under Sprites/UI/Daily, Sprites/UI/Shop and Sprites/UI/Store.
 std::vector<SpriteJob> RewardScreenJobs();
+// Everything under Sprites/BattleStory, and the flying gift box.
+std::vector<SpriteJob> BattleStoryJobs();
 
 // Sounds under Sounds/.
 struct SoundJob {
