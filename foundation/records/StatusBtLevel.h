@@ -1,6 +1,7 @@
 #pragma once
 // Battle-story level results (stored under "statusBtLevel"); entry n - 1 is
 // level n.
+#include <cstddef>
 #include <vector>
 
 #include "foundation/records/StatusLevel.h"

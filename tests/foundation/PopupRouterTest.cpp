@@ -318,8 +318,11 @@ TEST_F(DispatchTest, RewardedRequestOpensTheErrorPopupOfTheActiveScene) {
     EXPECT_TRUE(UiController::instance->_popupError);
     EXPECT_EQ(SceneUi::ForActiveScene(), static_cast<SceneUi*>(UiController::instance.get()));
 
-    Enter(SceneType::BattleStory);  // no router here yet: nothing opens, nothing breaks
+    Enter(SceneType::BattleStory);
     AdsController::instance->ShowVideo([&] { rewards++; }, "battle", "coin");
+    auto* battleUi = dynamic_cast<eng::Behaviour*>(SceneUi::ForActiveScene());
+    ASSERT_TRUE(battleUi);
+    EXPECT_EQ(ChildNames(battleUi->gameObject()).back(), "PopupError");
     Run(5);
     EXPECT_EQ(rewards, 0);
     EXPECT_TRUE(Logged("name scence = BattleStory"));
