@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/records/DataLibrary.h"
 #include "platform/Guard.h"
@@ -14,6 +15,7 @@ void ChatPortrait::Serialize(eng::Fields& f) {
     f("listPart", listPart);
     f("listPartCanFlip", listPartCanFlip);
     f("seed", seed);
+    f("levelFromUnlock", levelFromUnlock);
 }
 
 void ChatPortrait::Awake() {
@@ -37,7 +39,9 @@ void ChatPortrait::Start() {
     eng::Guard("ChatPortrait", [&] {
         DataLibrary seeds = eng::json::FromText<DataLibrary>(SeedText(seed));
         if (seeds.listCharacter.empty()) throw AvatarDrawError("no seed avatars");
-        int level = SeamlessData::instance ? SeamlessData::instance->levelBattleStory : 0;
+        int level = levelFromUnlock          ? Data::LevelBattleStoryUnlock()
+                    : SeamlessData::instance ? SeamlessData::instance->levelBattleStory
+                                             : 0;
         const DataCharacter& record =
             seeds.listCharacter[EntryFor(level, seeds.listCharacter.size())];
         DrawRecord(record);

@@ -1,0 +1,49 @@
+#include "battles/story/PopupBattleInvite.h"
+
+#include <algorithm>
+
+#include "battles/BattleHost.h"
+#include "battles/story/BattleStoryController.h"
+#include "foundation/Data.h"
+#include "foundation/SeamlessData.h"
+#include "foundation/UiController.h"
+#include "foundation/UiControllerStart.h"
+#include "platform/Layout.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+
+ENG_REGISTER_COMPONENT(PopupBattleInvite);
+
+void PopupBattleInvite::Serialize(eng::Fields& f) {
+    f("btYes", btYes);
+    f("btNo", btNo);
+    f("btClose", btClose);
+}
+
+void PopupBattleInvite::Awake() {
+    if (btYes) btYes->onClick.Add([this] { BtYes(); }, this);
+    for (const auto& bt : {btNo, btClose})
+        if (bt) bt->onClick.Add([this] { BtNo(); }, this);
+}
+
+void PopupBattleInvite::OnEnable() {
+    if (SeamlessData* sd = SeamlessData::instance.get()) sd->showBattleInvite = false;
+}
+
+void PopupBattleInvite::BtYes() {
+    BattleHost::PlaySoundClick();
+    // With every level open there is no newer one: the last level waits.
+    if (SeamlessData* sd = SeamlessData::instance.get())
+        sd->levelBattleStory =
+            BattleStoryController::ClampLevelIndex(Data::LevelBattleStoryUnlock());
+    BattleHost::LoadScene(SceneType::BattleStory);
+}
+
+void PopupBattleInvite::BtNo() {
+    BattleHost::PlaySoundClick();
+    if (eng::SceneManager::ActiveSceneName() == "Start") {
+        if (UiControllerStart* ui = UiControllerStart::instance.get()) ui->ClosePopupBattleInvite();
+    } else if (UiController* ui = UiController::instance.get()) {
+        ui->ClosePopupBattleInvite();
+    }
+}
