@@ -4,7 +4,6 @@
 #include "foundation/LoadingController.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Log.h"
-#include "services/FireBaseController.h"
 #include "services/VelaAnalytics.h"
 
 void BattleHost::PlaySoundClick() {
@@ -45,5 +44,5 @@ void BattleHost::LogEvent(const std::string& eventName, const Params& params) {
 }
 
 void BattleHost::SubmitEventClickBt(const std::string& nameBt) {
-    FireBaseController::SubmitEventClickBt(nameBt);
+    LogEvent("using_element", "element", nameBt);
 }
