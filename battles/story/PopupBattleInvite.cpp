@@ -42,7 +42,12 @@ void PopupBattleInvite::BtYes() {
 void PopupBattleInvite::BtNo() {
     BattleHost::PlaySoundClick();
     if (eng::SceneManager::ActiveSceneName() == "Start") {
-        if (UiControllerStart* ui = UiControllerStart::instance.get()) ui->ClosePopupBattleInvite();
+        UiControllerStart* ui = UiControllerStart::instance.get();
+        if (!ui) return;
+        ui->ClosePopupBattleInvite();
+        // The home scene never stays empty: the menu comes back when neither
+        // the menu nor the hub was under the invitation.
+        if (!ui->ShowsScreen(gameObject())) ui->OpenPopupStart();
     } else if (UiController* ui = UiController::instance.get()) {
         ui->ClosePopupBattleInvite();
     }

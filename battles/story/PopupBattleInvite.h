@@ -1,7 +1,8 @@
 #pragma once
 // The invitation to the battle story after the first avatar is saved: Yes
 // takes the player to the battle story at the newest level, No closes the
-// invitation and leaves the screen under it as it was.
+// invitation and leaves the screen under it as it was (over nothing, the home
+// menu comes back).
 #include "platform/Component.h"
 #include "platform/Object.h"
 

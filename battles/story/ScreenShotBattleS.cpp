@@ -23,6 +23,13 @@ void ScreenShotBattleS::Serialize(eng::Fields& f) {
     f("targetHeight", targetHeight);
 }
 
+void ScreenShotBattleS::Awake() {
+    // A level layout cannot name the scene's canvas: take the one it sits in.
+    if (!canvas)
+        if (eng::Canvas* c = gameObject()->GetComponentInParent<eng::Canvas>())
+            canvas = c->rootCanvas();
+}
+
 void ScreenShotBattleS::OnSaveScreenshotTapped(int option) {
     optionTap = option;
     ActionTap();

@@ -25,8 +25,8 @@ class ScreenShotBattleS : public eng::Behaviour {
     static constexpr float kNoticeSeconds = 1.75f;
     enum Option { kSave = 0, kShare = 1 };
 
-    eng::Ref<eng::GameObject> cam;                      // content: the framed region
-    eng::Ref<eng::Canvas> canvas;                       // content: switched for the capture
+    eng::Ref<eng::GameObject> cam;  // content: the framed region
+    eng::Ref<eng::Canvas> canvas;   // switched for the capture; the root canvas when left out
     std::vector<eng::Ref<eng::GameObject>> listObjOff;  // content: hidden while capturing
     eng::Template notiSave, notiShare;                  // content
     eng::Ref<eng::GameObject> posCreate;                // content: where notices appear
@@ -36,6 +36,7 @@ class ScreenShotBattleS : public eng::Behaviour {
     int targetWidth = 816, targetHeight = 1020;  // content: the capture target
 
     void Serialize(eng::Fields& f) override;
+    void Awake() override;
 
     void OnSaveScreenshotTapped(int option);
     void ActionTap();

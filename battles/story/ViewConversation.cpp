@@ -36,8 +36,6 @@ void ViewConversation::Serialize(eng::Fields& f) {
 }
 
 void ViewConversation::Awake() {
-    // Past the last line the start button would never show.
-    limitCountText = std::clamp(limitCountText, 0, kMaxLine);
     if (btNext) btNext->onClick.Add([this] { BtNext(); }, this);
     auto wire = [this](eng::GameObject* g, void (ViewConversation::*op)()) {
         if (auto* b = g ? g->GetComponent<eng::Button>() : nullptr)
@@ -131,7 +129,7 @@ void ViewConversation::ShowText() {
             Invoke("SetText", kSetTextDelay, [this] { SetText(); });
             Invoke("ShowButton", kButtonDelay, [this] {
                 eng::GameObject* bt =
-                    (countShowText == limitCountText ? objBtStart : objBtContinue).get();
+                    (countShowText == LastLine() ? objBtStart : objBtContinue).get();
                 if (bt) bt->SetActive(true);
             });
         });

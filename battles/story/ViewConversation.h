@@ -4,6 +4,7 @@
 // each bubble sliding in to the centre and typed word by word; Continue
 // moves on, Start ends the chat and opens the dress-up panel. A replay skips
 // the chat.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class ViewConversation : public eng::Behaviour {
     void SetText();
     void OffText();
 
+    // The line after which Start shows: the limit, kept to the lines there are
+    // so that Start always comes.
+    int LastLine() const { return std::clamp(limitCountText, 0, kMaxLine); }
     // Whether line i is the rival's.
     bool IsRivalLine(int line) const { return (line % 2 == 0) == zerraStartChat; }
     // The intro's label: the second child of the intro's text holder.

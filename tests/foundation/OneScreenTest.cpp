@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battles/story/PopupBattleInvite.h"
 #include "foundation/PlainPanel.h"
 #include "tests/foundation/GameSceneFixture.h"
 
@@ -12,9 +13,11 @@ namespace {
 
 using OneScreenTest = GameSceneTest;
 
-// The close button of a placeholder screen, as a tap runs it.
+// The close button of a placeholder screen or the invitation's No, as a tap
+// runs it.
 void CloseScreen(eng::Ref<eng::GameObject>& slot) {
     ASSERT_TRUE(slot);
+    if (auto* invite = slot->GetComponent<PopupBattleInvite>()) return invite->BtNo();
     auto* plain = slot->GetComponent<PlainPanel>();
     ASSERT_NE(plain, nullptr);
     plain->BtClose();

@@ -1,0 +1,152 @@
+// The battle story's scene host (one popup of each kind, under itself) and
+// the result picture (file name, the notices, and the objects it hides
+// coming back whatever the gallery or the share sheet answer).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "battles/story/ScreenShotBattleS.h"
+#include "battles/story/UiBattleS.h"
+#include "foundation/Data.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/ShareSheet.h"
+#include "tests/battles/BattleStoryTestSupport.h"
+
+namespace {
+
+class SceneHostTest : public BattleStoryTest {
+  protected:
+    static std::vector<std::string> HostChildren() {
+        auto* host = UiBattleS::instance.get();
+        return host ? ChildNames(host->gameObject()) : std::vector<std::string>{};
+    }
+    static int CountOf(const std::string& name) {
+        int n = 0;
+        for (const auto& c : HostChildren()) n += c == name;
+        return n;
+    }
+};
+
+TEST_F(SceneHostTest, EachPopupOpensOnceUnderTheHostAndCloses) {
+    EnterLevel(0);
+    UiBattleS* host = UiBattleS::instance.get();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(SceneUi::ForScene("BattleStory"), static_cast<SceneUi*>(host));
+    struct Case {
+        void (UiBattleS::*open)();
+        void (UiBattleS::*close)();
+        const char* name;
+    } cases[] = {{&UiBattleS::OpenPopupError, &UiBattleS::ClosePopupError, "PopupError"},
+                 {&UiBattleS::OpenScreenQuit, &UiBattleS::CloseScreenQuit, "ScreenQuitOld"},
+                 {&UiBattleS::OpenPopupRate, &UiBattleS::ClosePopupRate, "PopupRate"}};
+    for (const Case& c : cases) {
+        (host->*c.open)();
+        (host->*c.open)();
+        EXPECT_EQ(CountOf(c.name), 1) << c.name;
+        EXPECT_EQ(HostChildren().back(), c.name) << "drawn above the level";
+        (host->*c.close)();
+        Frames(1);
+        EXPECT_EQ(CountOf(c.name), 0) << c.name;
+    }
+    Data::SetNative_exit("new");
+    host->OpenScreenQuit();
+    EXPECT_EQ(CountOf("ScreenQuit"), 1);
+}
+
+class ResultPictureTest : public BattleStoryTest {
+  protected:
+    void SetUp() override {
+        BattleStoryTest::SetUp();
+        eng::Gallery::Reset();
+        eng::ShareSheet::Reset();
+    }
+    void TearDown() override {
+        eng::Gallery::Reset();
+        eng::ShareSheet::Reset();
+        BattleStoryTest::TearDown();
+    }
+    // The level's picture taker with two objects to hide: one shown, one not.
+    ScreenShotBattleS* Picture() {
+        EnterLevel(0);
+        eng::GameObject* panel = InLevel("PanelBattle");
+        if (!panel) return nullptr;
+        panel->SetActive(true);
+        auto* shot = InLevel("PanelBattle/ScreenShot")->GetComponent<ScreenShotBattleS>();
+        shown_ = InLevel("Background");
+        hidden_ = InLevel("AvatarFake");
+        shot->listObjOff = {shown_, hidden_};
+        return shot;
+    }
+    int Notices(const char* name) const {
+        eng::GameObject* at = InLevel("PanelBattle/PosNoti");
+        int n = 0;
+        for (const auto& c : ChildNames(at)) n += c == name;
+        return n;
+    }
+    eng::Ref<eng::GameObject> shown_, hidden_;
+};
+
+TEST_F(ResultPictureTest, ASavedPictureHasTheCameraSizeAndTheTimeNameAndANotice) {
+    ScreenShotBattleS* shot = Picture();
+    ASSERT_TRUE(shot);
+    shot->OnSaveScreenshotTapped(ScreenShotBattleS::kSave);
+    EXPECT_FALSE(shown_->activeSelf()) << "hidden until the capture";
+    Frames(3);
+    ASSERT_EQ(eng::Gallery::Saves().size(), 1u);
+    const auto& save = eng::Gallery::Saves()[0];
+    EXPECT_TRUE(save.success);
+    EXPECT_EQ(save.album, "Avatar");
+    EXPECT_TRUE(std::regex_match(save.fileName, std::regex("avatar_[0-9]{14}"))) << save.fileName;
+    EXPECT_EQ(shot->ss.width, 816);
+    EXPECT_EQ(shot->ss.height, 1020);
+    EXPECT_TRUE(shown_->activeSelf());
+    EXPECT_FALSE(hidden_->activeSelf());
+    EXPECT_EQ(Notices("NotificationSave"), 1);
+    EXPECT_TRUE(Logged("Permission result: "));
+    Run(ScreenShotBattleS::kNoticeSeconds + 0.05);
+    EXPECT_EQ(Notices("NotificationSave"), 0);
+}
+
+TEST_F(ResultPictureTest, AFailedSaveOrShareShowsTheObjectsAgainAndNoNotice) {
+    ScreenShotBattleS* shot = Picture();
+    ASSERT_TRUE(shot);
+    eng::Gallery::SetFailure("no space left");
+    shot->OnSaveScreenshotTapped(ScreenShotBattleS::kSave);
+    Frames(3);
+    EXPECT_TRUE(shown_->activeSelf());
+    EXPECT_FALSE(hidden_->activeSelf());
+    EXPECT_EQ(Notices("NotificationSave"), 0);
+    EXPECT_TRUE(Logged("the picture was not saved"));
+
+    eng::ShareSheet::SetResult(eng::ShareResult::NotShared);
+    shot->OnSaveScreenshotTapped(ScreenShotBattleS::kShare);
+    Frames(3);
+    EXPECT_TRUE(shown_->activeSelf());
+    EXPECT_EQ(Notices("NotificationShare"), 0);
+    EXPECT_TRUE(Logged("the picture was not shared"));
+}
+
+TEST_F(ResultPictureTest, ASharedPictureIsTheCacheFileAloneAndASecondTapRemovesTheNotice) {
+    ScreenShotBattleS* shot = Picture();
+    ASSERT_TRUE(shot);
+    eng::ShareSheet::SetResult(eng::ShareResult::Shared);
+    shot->OnSaveScreenshotTapped(ScreenShotBattleS::kShare);
+    Frames(3);
+    ASSERT_EQ(eng::ShareSheet::Shares().size(), 1u);
+    const auto& request = eng::ShareSheet::Shares()[0].request;
+    EXPECT_EQ(std::filesystem::path(request.file).filename(), "shared img.png");
+    EXPECT_TRUE(std::filesystem::exists(request.file));
+    EXPECT_EQ(request.title, "");
+    EXPECT_EQ(request.text, "");
+    EXPECT_EQ(Notices("NotificationShare"), 1);
+
+    shot->OnSaveScreenshotTapped(ScreenShotBattleS::kSave);
+    Frames(1);
+    EXPECT_EQ(Notices("NotificationShare"), 0) << "the second tap removed the first notice";
+    Frames(2);
+    EXPECT_EQ(Notices("NotificationSave"), 1);
+}
+
+}  // namespace
