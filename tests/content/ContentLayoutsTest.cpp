@@ -11,24 +11,16 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Time.h"
+#include "tests/support/TestBase.h"
 
 namespace eng {
 namespace {
 
-class ContentLayoutsTest : public ::testing::Test {
+class ContentLayoutsTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
-        Time::Reset();
-        Log::SetQuiet(true);
+        TestBase::SetUp();
         dirs_ = Paths::ContentDirs();  // the build's content folders
-        Resources::ClearCache();
-    }
-    void TearDown() override {
-        Paths::SetContentDirs(dirs_);
-        Resources::ClearCache();
-        Engine::Get().Reset();
-        Log::SetQuiet(false);
     }
     std::vector<std::string> dirs_;
 };

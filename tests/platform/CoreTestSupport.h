@@ -1,10 +1,8 @@
 #pragma once
-// A clean engine for each core test: empty scenes and queues, clocks at zero
-// (simulated real clock), captured log lines, and a hook log that test
+// The core tests' fixture (see TestBase), with a hook log that test
 // behaviours append to.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "platform/MainThread.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "tests/support/TestBase.h"
 
 namespace eng::coretest {
 
@@ -45,28 +44,15 @@ class Recorder : public Behaviour {
     void Hook(const char* hook) { Record(gameObject()->name() + "." + hook); }
 };
 
-class CoreTest : public ::testing::Test {
+class CoreTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
-        Time::SetRealClockSimulated(true);
-        Time::Reset();
-        Time::SetTimeScale(1);
-        SceneManager::framesToLoad = 3;
+        TestBase::SetUp();
         HookLog().clear();
-        Log::SetQuiet(true);
-        Log::SetSink([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors.emplace_back(line);
-            logLines.emplace_back(line);
-        });
     }
     void TearDown() override {
-        Engine::Get().Reset();
-        Time::Reset();
-        Time::SetTimeScale(1);
         HookLog().clear();
-        Log::SetSink(nullptr);
-        Log::SetQuiet(false);
+        TestBase::TearDown();
     }
 
     static void Step(int frames = 1) { Engine::Get().RunFrames(frames, 1.0f / 60.0f); }
@@ -86,13 +72,6 @@ class CoreTest : public ::testing::Test {
             if (l.find(text) != std::string::npos) out.push_back(l);
         return out;
     }
-    bool Logged(std::string_view text) const {
-        return std::any_of(logLines.begin(), logLines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-
-    std::vector<std::string> logLines;
-    std::vector<std::string> errors;
 };
 
 using Lines = std::vector<std::string>;

@@ -182,7 +182,7 @@ TEST_F(LayoutTest, FixtureLayoutsValidateClean) {
 TEST_F(LayoutTest, InstantiateBuildsNestedOverriddenAndRepeatedObjects) {
     GameObject* shop = Layouts::Instantiate("LayoutTest/Shop");
     ASSERT_NE(shop, nullptr);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(Errors().empty()) << Join(Errors());
     EXPECT_EQ(shop->name(), "Shop");
     EXPECT_TRUE(shop->activeSelf());
     EXPECT_EQ(shop->scene(), SceneManager::GetActiveScene());
@@ -298,7 +298,7 @@ TEST_F(LayoutTest, CloneOfATemplateObjectResolvesInsideToTheCloneOutsideToTheOri
 
     GameObject* clone = Layouts::Clone(tmpl, grid);
     ASSERT_NE(clone, nullptr);
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(Errors().empty()) << Join(Errors());
     EXPECT_NE(clone, tmpl);
     EXPECT_EQ(clone->name(), "Template");
     EXPECT_EQ(clone->parent(), grid);
@@ -329,12 +329,12 @@ TEST_F(LayoutTest, CloneOfATemplateObjectResolvesInsideToTheCloneOutsideToTheOri
     GameObject* shop2 = Layouts::Clone(shop, nullptr);
     ASSERT_NE(shop2, nullptr);
     EXPECT_EQ(shop2->GetComponent<LtShop>()->panel.get(), shop2->FindChild("Panel"));
-    EXPECT_TRUE(errors.empty()) << Join(errors);
+    EXPECT_TRUE(Errors().empty()) << Join(Errors());
 
     // Objects made in code have no layout to clone from.
     EXPECT_EQ(Layouts::Clone(Make("Plain"), nullptr), nullptr);
     EXPECT_EQ(Layouts::Clone(nullptr, nullptr), nullptr);
-    EXPECT_FALSE(errors.empty());
+    EXPECT_FALSE(Errors().empty());
 }
 
 TEST_F(LayoutTest, MissingLayoutIsNullNotACrash) {
@@ -362,7 +362,7 @@ TEST_F(LayoutTest, LayoutCycleIsReportedNotAStackOverflow) {
     GameObject* a = Layouts::Instantiate("Cyc/A");  // made as far as it goes, with an error
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a->FindChild("B/Leaf"), nullptr);
-    EXPECT_FALSE(errors.empty());
+    EXPECT_FALSE(Errors().empty());
 }
 
 // One broken layout per case and the problem the validator must report.

@@ -19,29 +19,19 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;
 using eng::PlayerPrefs;
 
 namespace {
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-prefs-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
+        TestBase::SetUp();
+        dir_ = DataDir();
         file_ = dir_ + "/prefs.db";
-        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-            if (level == eng::LogLevel::Error) errors_.emplace_back(line);
-        });
-        ASSERT_TRUE(PlayerPrefs::Open(file_));
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        eng::Log::SetSink(nullptr);
-        fs::remove_all(dir_);
     }
 
     std::vector<fs::path> DamagedCopies() const {
@@ -66,7 +56,6 @@ class PlayerPrefsTest : public ::testing::Test {
     }
 
     std::string dir_, file_;
-    std::vector<std::string> errors_;
 };
 
 // Reads every kind of a key with sentinel defaults.
@@ -194,7 +183,7 @@ TEST_F(PlayerPrefsTest, SemanticsTable) {
         EXPECT_EQ(again.f, r.f);
         EXPECT_EQ(again.s, r.s);
     }
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(PlayerPrefsTest, DefaultArgumentsAndSpecialFloats) {
@@ -249,7 +238,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::Close();
         for (const auto& e : fs::directory_iterator(dir_)) fs::remove(e.path());
-        errors_.clear();
+        ClearLog();
         c.damage(file_);
         std::string before = ReadBytes(file_);
 
@@ -264,7 +253,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         auto copies = DamagedCopies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(ReadBytes(copies[0]), before) << "the damaged file must be kept as it was";
-        EXPECT_FALSE(errors_.empty()) << "the move must be reported";
+        EXPECT_FALSE(Errors().empty()) << "the move must be reported";
     }
 }
 
@@ -286,7 +275,7 @@ TEST_F(PlayerPrefsTest, TableOfAnotherShapeIsMovedAside) {
     ASSERT_TRUE(PlayerPrefs::Open(file_));
     EXPECT_FALSE(PlayerPrefs::HasKey("keep"));
     EXPECT_EQ(DamagedCopies().size(), 1u);
-    EXPECT_FALSE(errors_.empty());
+    EXPECT_FALSE(Errors().empty());
 }
 
 // Reads exactly n bytes unless the pipe closes first.
@@ -338,7 +327,7 @@ TEST_F(PlayerPrefsTest, KilledWriterLosesNothingThatWasSet) {
         ASSERT_EQ(PlayerPrefs::GetInt("i" + k, -1), i) << "lost int " << i << " of " << last;
         ASSERT_EQ(PlayerPrefs::GetString("s" + k), "v" + k) << "lost text " << i;
     }
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

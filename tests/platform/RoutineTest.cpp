@@ -36,7 +36,7 @@ Routine RealSeconds(float s, const char* tag) {
     co_await WaitRealSeconds(s);
     Record(std::string(tag) + " end");
 }
-Routine Frames(int n, const char* tag) {
+Routine FrameRoutine(int n, const char* tag) {
     FrameGuard g{tag};
     for (int i = 0; i < n; i++) {
         Record(std::string(tag) + " " + std::to_string(i));
@@ -66,7 +66,7 @@ int64_t Frame() {
 TEST_F(RoutineTest, RunsToItsFirstWaitWhenStarted) {
     auto* h = MakeHost("H");
     Take();
-    h->StartCoroutine(Frames(2, "r"));
+    h->StartCoroutine(FrameRoutine(2, "r"));
     EXPECT_EQ(Take(), (Lines{"r 0"}));
     EXPECT_EQ(Engine::Get().RoutineCount(), 1u);
     Step();
@@ -207,8 +207,8 @@ TEST_F(RoutineTest, StoppingTheOuterStopsTheInner) {
 
 TEST_F(RoutineTest, StopById) {
     auto* h = MakeHost("H");
-    RoutineId a = h->StartCoroutine(Frames(5, "a"));
-    RoutineId b = h->StartCoroutine(Frames(5, "b"));
+    RoutineId a = h->StartCoroutine(FrameRoutine(5, "a"));
+    RoutineId b = h->StartCoroutine(FrameRoutine(5, "b"));
     EXPECT_NE(a, 0u);
     EXPECT_NE(a, b);
     Step();
@@ -218,8 +218,8 @@ TEST_F(RoutineTest, StopById) {
     EXPECT_EQ(Only("a "), (Lines{"a freed"}));
     EXPECT_EQ(Only("b done").size(), 1u);
 
-    h->StartCoroutine(Frames(5, "c"));
-    h->StartCoroutine(Frames(5, "d"));
+    h->StartCoroutine(FrameRoutine(5, "c"));
+    h->StartCoroutine(FrameRoutine(5, "d"));
     h->StopAllCoroutines();
     Take();
     Step(10);
@@ -230,7 +230,7 @@ TEST_F(RoutineTest, StopById) {
 TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
     GameObject* p = Make("P");
     auto* h = Make("H", p)->AddComponent<Host>();
-    h->StartCoroutine(Frames(100, "r"));
+    h->StartCoroutine(FrameRoutine(100, "r"));
     Step(2);
     p->SetActive(false);  // a parent going inactive counts too
     Take();
@@ -241,11 +241,11 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 
     // Starting on an inactive object does nothing and says so.
     p->SetActive(false);
-    EXPECT_EQ(h->StartCoroutine(Frames(3, "never")), 0u);
+    EXPECT_EQ(h->StartCoroutine(FrameRoutine(3, "never")), 0u);
     EXPECT_TRUE(Logged("Coroutine couldn't be started"));
     p->SetActive(true);
 
-    h->StartCoroutine(Frames(3, "disabled"));
+    h->StartCoroutine(FrameRoutine(3, "disabled"));
     h->SetEnabled(false);
     Step(4);
     EXPECT_EQ(Only("disabled done").size(), 1u);
@@ -255,7 +255,7 @@ TEST_F(RoutineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 TEST_F(RoutineTest, DestroyStopsRoutinesAndFreesTheirFrames) {
     // Deferred: the routine still runs in the frame of the destroy, never after.
     auto* h = MakeHost("H");
-    h->StartCoroutine(Frames(100, "r"));
+    h->StartCoroutine(FrameRoutine(100, "r"));
     Step();
     Destroy(h->gameObject());
     Take();
@@ -269,7 +269,7 @@ TEST_F(RoutineTest, DestroyStopsRoutinesAndFreesTheirFrames) {
     h = MakeHost("H2");
     int depth = 0;
     h->StartCoroutine(Outer(depth));
-    h->StartCoroutine(Frames(100, "r"));
+    h->StartCoroutine(FrameRoutine(100, "r"));
     DestroyImmediate(h->gameObject());
     Take();
     Step(3);
@@ -332,7 +332,7 @@ TEST_F(RoutineTest, FailingRoutineIsLoggedAndOthersGoOn) {
     auto* h = MakeHost("H");
     int after = 0;
     h->StartCoroutine(Fails(after));
-    h->StartCoroutine(Frames(3, "ok"));
+    h->StartCoroutine(FrameRoutine(3, "ok"));
     bool boom = false;
     h->StartCoroutine(Throws(boom));
     boom = true;

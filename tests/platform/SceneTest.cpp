@@ -171,7 +171,7 @@ TEST_F(SceneTest, UnknownScenesAreReportedNotLoaded) {
     Step(5);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Home");
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(Errors().size(), 2u);
 }
 
 TEST_F(SceneTest, FailingBuilderLeavesALoadedScene) {

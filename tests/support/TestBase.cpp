@@ -145,7 +145,7 @@ void TestBase::Tap(std::string_view path) {
     EXPECT_EQ(error, "") << "tap " << path;
 }
 
-std::vector<std::string> TestBase::Lines() const {
+std::vector<std::string> TestBase::LogLines() const {
     std::vector<std::string> out;
     for (const LoggedLine& l : log_) out.push_back(l.text);
     return out;

@@ -51,9 +51,10 @@ class TestBase : public ::testing::Test {
     static void Tap(std::string_view path);
 
     // The captured log: every line, and the lines of one level.
-    const std::vector<LoggedLine>& Log() const { return log_; }
-    std::vector<std::string> Lines() const;
+    const std::vector<LoggedLine>& CapturedLog() const { return log_; }
+    std::vector<std::string> LogLines() const;
     std::vector<std::string> LinesOf(eng::LogLevel level) const;
+    std::vector<std::string> Errors() const { return LinesOf(eng::LogLevel::Error); }
     // Whether any captured line contains text.
     bool Logged(std::string_view text) const;
     void ClearLog();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -43,6 +44,7 @@ class AdStandInTest : public testsupport::TestBase {
         eng::GameObject* g = eng::GameObject::Find(path);
         return g && g->activeInHierarchy();
     }
+    std::vector<std::string> Lines() const { return LogLines(); }
 };
 
 }  // namespace adtest

@@ -17,6 +17,7 @@
 #include "platform/Time.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "tests/support/TestBase.h"
 
 namespace {
 
@@ -49,33 +50,22 @@ std::vector<uint8_t> Wav(float seconds, int rate = 22050) {
     return out;
 }
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        Engine::Get().Reset();
+        TestBase::SetUp();
         // The silent driver, whatever the machine has: tests make no sound.
         if (const char* d = std::getenv("SDL_AUDIODRIVER"); !d || std::string(d) != "dummy") {
             Audio::Shutdown();
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
-        dir_ = (std::filesystem::temp_directory_path() /
-                ("dollivo-audio-" + std::to_string(::getpid())))
-                   .string();
+        dir_ = Root() + "/content";
         MakeDirs(dir_ + "/Sounds");
         auto beep = Wav(0.5f);
         WriteFileAtomic(dir_ + "/Sounds/beep.wav", beep.data(), beep.size());
         std::string junk = "not a sound";
         WriteFileAtomic(dir_ + "/Sounds/broken.wav", junk.data(), junk.size());
         Paths::SetContentDirs({dir_});
-        Audio::ClearCache();
-        Audio::ClearPlayed();
-    }
-    void TearDown() override {
-        Engine::Get().Reset();
-        Audio::ClearCache();
-        Paths::SetContentDirs({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     void Seconds(float s) { Engine::Get().RunFor(s); }
     std::string dir_;

@@ -4,20 +4,16 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/support/TestBase.h"
+#include "tests/support/TestBase.h"
 
 namespace {
 
 using namespace eng;
 
-class InputTest : public ::testing::Test {
+class InputTest : public testsupport::TestBase {
   protected:
-    void SetUp() override {
-        Engine::Get().Reset();
-        Input::Reset();
-        EventSystem::Reset();
-    }
-    void TearDown() override { Input::Reset(); }
-    void Step() { Engine::Get().Step(1 / 60.f); }
+    void Step() { Frames(1); }
 };
 
 TEST_F(InputTest, KeyDownAndUpLastOneFrameEach) {

@@ -1,10 +1,9 @@
 #pragma once
-// A fixture for the service stand-ins: its own data and pictures folders, a
-// fixed wall clock, simulated real time, captured log lines, and a frame step
-// that does what the main loop does for these services.
+// A fixture for the service stand-ins (see TestBase): a pictures folder of
+// its own, a fixed wall clock, and a frame step that does what the main loop
+// does for these services.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,41 +15,22 @@
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/services/Services.h"
+#include "tests/support/TestBase.h"
 
 namespace eng::test {
 
-class ServiceTest : public ::testing::Test {
+class ServiceTest : public testsupport::TestBase {
   protected:
     // 2024-05-02 10:00:00 UTC, local offset +07:00.
     static constexpr double kNow = 1714644000.0;
 
+    ServiceTest() { openPrefs_ = false; }
+
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "svc-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
-        Paths::SetDataDir(root_ + "/data");
-        Paths::SetPicturesDir(root_ + "/Pictures");
-        Time::SetRealClockSimulated(true);
-        Time::Reset();
-        MainThread::Clear();
-        Services::ResetAll();
-        Services::SetWindowMode(false);
+        TestBase::SetUp();
+        Paths::SetPicturesDir(Root() + "/Pictures");
         WallClock::SetFixed(kNow, 7 * 3600);
         WallClock::SetFollowFrames(false);
-        Log::SetQuiet(true);
-        Log::SetSink([this](LogLevel, std::string_view line) { logLines_.emplace_back(line); });
-    }
-
-    void TearDown() override {
-        Services::ResetAll();
-        Services::SetWindowMode(false);
-        MainThread::Clear();
-        Log::SetSink(nullptr);
-        Log::SetQuiet(false);
-        WallClock::SetFollowFrames(true);
-        WallClock::UseSystem();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     // One frame of the main loop as far as the services are concerned.
@@ -72,18 +52,8 @@ class ServiceTest : public ::testing::Test {
         return -1;
     }
 
-    std::string Root() const { return root_; }
     std::string Data() const { return Paths::DataDir(); }
-    bool LogMentions(const std::string& text) const {
-        for (const auto& l : logLines_)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-    const std::vector<std::string>& LogLines() const { return logLines_; }
-
-  private:
-    std::string root_;
-    std::vector<std::string> logLines_;
+    bool LogMentions(const std::string& text) const { return Logged(text); }
 };
 
 // Writes a text file (for file:// URLs and profiles).

@@ -160,7 +160,7 @@ TEST_F(SequenceTest, ATweenThatAlreadyRunsCannotJoin) {
     Sequence s = Tweens::NewSequence();
     s.Append(running);
     EXPECT_FLOAT_EQ(s.Duration(), 0);
-    EXPECT_FALSE(logLines.empty());
+    EXPECT_FALSE(LogLines().empty());
     Frames(29);
     EXPECT_NEAR(obj->transform().localPosition().x, 100, 1e-3);
 }

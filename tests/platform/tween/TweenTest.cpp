@@ -305,8 +305,8 @@ TEST_F(TweenTest, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
       }).OnComplete([&] { done++; });
     Frames(10);
     EXPECT_EQ(done, 1);
-    ASSERT_FALSE(logLines.empty());
-    EXPECT_NE(logLines.front().find("boom"), std::string::npos);
+    ASSERT_FALSE(LogLines().empty());
+    EXPECT_NE(LogLines().front().find("boom"), std::string::npos);
 }
 
 TEST_F(TweenTest, PauseHoldsAndPlayResumes) {

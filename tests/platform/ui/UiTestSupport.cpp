@@ -1,9 +1,6 @@
 #include "UiTestSupport.h"
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 namespace uitest {
 
@@ -28,32 +25,10 @@ SpritePtr SolidSprite(int w, int h, Color c) {
     return MakeSprite(w, h, [c](int, int) { return c; });
 }
 
-std::string MakeTempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "dollivo-ui-XXXXXX").string();
-    char* d = ::mkdtemp(tmpl.data());
-    return d ? std::string(d) : std::string();
-}
-
-void RemoveTree(const std::string& dir) {
-    std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-}
-
 void UiTest::SetUp() {
-    Engine::Get().Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    Screen::ResetSafeArea();
-    tmp_ = MakeTempDir();
-    Paths::SetDataDir(tmp_ + "/data");
+    TestBase::SetUp();
+    tmp_ = Root();
     ASSERT_TRUE(Renderer::Get().Init(true, kW, kH));
-}
-
-void UiTest::TearDown() {
-    Engine::Get().Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    RemoveTree(tmp_);
 }
 
 GameObject* UiTest::MakeCanvas(const std::string& name, int sortingOrder) {

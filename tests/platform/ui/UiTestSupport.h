@@ -21,6 +21,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/TestBase.h"
 
 namespace uitest {
 
@@ -31,14 +32,9 @@ eng::SpritePtr MakeSprite(int w, int h, const std::function<eng::Color(int, int)
                           const std::string& name = "test");
 eng::SpritePtr SolidSprite(int w, int h, eng::Color c);
 
-// A temporary folder for one test, removed at the end.
-std::string MakeTempDir();
-void RemoveTree(const std::string& dir);
-
-class UiTest : public ::testing::Test {
+class UiTest : public testsupport::TestBase {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A root canvas with a 1080 x 1920 scaler.
     eng::GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
@@ -46,13 +42,14 @@ class UiTest : public ::testing::Test {
     eng::GameObject* MakeImage(eng::GameObject* parent, const std::string& name, eng::Vec2 pos,
                                eng::Vec2 size, eng::Color color = eng::Color::White());
     void Step(int frames = 1) { eng::Engine::Get().RunFrames(frames); }
+    using TestBase::Tap;
     void Tap(eng::Vec2 screen);
     void Drag(eng::Vec2 from, eng::Vec2 to, int steps = 10);
     // The frame as the renderer draws it now.
     eng::Pixels Frame();
     eng::Vec2 Center(eng::GameObject* g);
 
-    std::string tmp_;
+    std::string tmp_;  // the test's folder
 };
 
 }  // namespace uitest
