@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolkitTestSupport.h"
+#include "tests/services/ToolkitTestSupport.h"
 #include "ads/AdsController.h"
 #include "ads/Advertisements.h"
 #include "foundation/Data.h"
@@ -21,8 +21,8 @@
 #include "platform/services/FirebaseApp.h"
 #include "platform/services/FirebaseMessaging.h"
 #include "services/AndroidUtil.h"
-#include "startup/FireBaseController.h"
 #include "services/VelaFirebase.h"
+#include "startup/FireBaseController.h"
 
 namespace toolkit_test {
 namespace {
