@@ -2,16 +2,18 @@
 
 #include <map>
 
+#include "platform/Object.h"
 #include "platform/Time.h"
 
 namespace {
 
 struct Entry {
+    eng::Ref<eng::Behaviour> owner;  // reads empty once the owner is gone
     eng::RoutineId id = 0;
     uint64_t serial = 0;
 };
-// The running tween of each owner. Routine ids never repeat, so an entry left
-// by a destroyed owner cannot stop a routine of another.
+// The running tween of each owner. An entry whose owner was destroyed (its
+// address may be reused) is never acted on.
 std::map<const eng::Behaviour*, Entry>& Table() {
     static std::map<const eng::Behaviour*, Entry> table;
     return table;
@@ -49,13 +51,14 @@ void TwAnimation::Value(eng::Behaviour* owner, float from, float to,
                         std::function<void()> completion) {
     if (!owner) return;
     auto& table = Table();
+    std::erase_if(table, [](const auto& e) { return !e.second.owner; });
     if (auto it = table.find(owner); it != table.end()) {
-        owner->StopCoroutine(it->second.id);
+        if (it->second.owner.get() == owner) owner->StopCoroutine(it->second.id);
         table.erase(it);
     }
     const uint64_t serial = ++nextSerial;
     // Entered before the routine runs: its first step may come at once.
-    table[owner] = Entry{0, serial};
+    table[owner] = Entry{eng::Ref<eng::Behaviour>(owner), 0, serial};
     const eng::RoutineId id = owner->StartCoroutine(
         Run(owner, serial, from, to, std::move(update), duration, delay, std::move(completion)));
     if (auto it = table.find(owner); it != table.end() && it->second.serial == serial)
@@ -63,5 +66,6 @@ void TwAnimation::Value(eng::Behaviour* owner, float from, float to,
 }
 
 bool TwAnimation::Running(const eng::Behaviour* owner) {
-    return Table().count(owner) > 0;
+    auto it = Table().find(owner);
+    return it != Table().end() && it->second.owner.get() == owner;
 }

@@ -175,10 +175,11 @@ TEST_F(LeaderboardTest, TheVideoAddsAHundredHeartsAndMovesTheRank) {
 TEST_F(LeaderboardTest, OneLiveInstanceAndTheCloseButtonEndsIt) {
     Leaderboard* lb = Open();
     ASSERT_NE(lb, nullptr);
-    eng::GameObject* second = eng::Layouts::Instantiate("UI/Battle/PopupRank", router->panelMain.get());
-    ASSERT_NE(second, nullptr);
+    eng::Ref<eng::GameObject> second(
+        eng::Layouts::Instantiate("UI/Battle/PopupRank", router->panelMain.get()));
+    ASSERT_TRUE(second);
     Frames(1);
-    EXPECT_TRUE(second->destroyPending() || !router->panelMain->GetChild(1));
+    EXPECT_FALSE(second) << "the second screen destroyed itself";
     EXPECT_EQ(Leaderboard::Instance.get(), lb);
     lb->btnClose->onClick();
     Frames(1);
