@@ -339,3 +339,21 @@ TEST_F(MysteryBoxTest, ASingleCellRouletteStillStops) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MysteryBoxTest, SavingTheWholeAvatarOpensTheCollectionOnIt) {
+    PopupMysteyBox* box = Open();
+    ASSERT_NE(box, nullptr);
+    box->indexSelected = 1;
+    box->getFullChar = true;
+    box->btSave->onClick();
+    EXPECT_EQ(EventsNamed("mystery_finish").size(), 1u);
+    Run(2);
+    EXPECT_FALSE(router->_mysteyBox);
+    EXPECT_TRUE(router->_popupFunction);
+    EXPECT_EQ(DataLibrary::GetInstanceFromData().IndexOfID(10001), 0);
+    EXPECT_TRUE(router->_popupEditChar) << "the saved avatar's popup opened";
+}
+
+}  // namespace
