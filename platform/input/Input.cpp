@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/render/Renderer.h"
@@ -35,10 +36,15 @@ struct State {
     std::vector<Input::Edit> edits;
     bool pollWindow = false;
     bool minimized = false;
+    std::array<bool, kKeys> keyTaken{};  // the press went to something else
 };
 State& S() {
     static State s;
     return s;
+}
+Input::KeyTaker& OverlayTaker() {
+    static Input::KeyTaker taker;
+    return taker;
 }
 
 bool IsEditKey(KeyCode k) {
@@ -107,6 +113,18 @@ size_t Index(KeyCode k) {
     return size_t(k) < kKeys ? size_t(k) : 0;
 }
 
+// A taken press stays taken through its release frame.
+void ReleaseTaken(State& s) {
+    for (size_t k = 0; k < kKeys; k++)
+        if (!s.keyHeld[k]) s.keyTaken[k] = false;
+}
+void OfferToOverlay(State& s) {
+    const Input::KeyTaker& taker = OverlayTaker();
+    if (!taker) return;
+    for (size_t k = 0; k < kKeys; k++)
+        if (s.keyDown[k] && !s.keyTaken[k] && taker(KeyCode(k))) s.keyTaken[k] = true;
+}
+
 }  // namespace
 
 void Input::Frame() {
@@ -121,23 +139,23 @@ void Input::Reset() {
     s.mouse = {};
     s.moved = false;
     s.held = s.pressed = s.released = {};
-    s.keyHeld = s.keyDown = s.keyUp = {};
+    s.keyHeld = s.keyDown = s.keyUp = s.keyTaken = {};
     s.typed.clear();
     s.edits.clear();
 }
 
 bool Input::GetKey(KeyCode k) {
-    return S().keyHeld[Index(k)];
+    return S().keyHeld[Index(k)] && !S().keyTaken[Index(k)];
 }
 bool Input::GetKeyDown(KeyCode k) {
-    return S().keyDown[Index(k)];
+    return S().keyDown[Index(k)] && !S().keyTaken[Index(k)];
 }
 bool Input::GetKeyUp(KeyCode k) {
-    return S().keyUp[Index(k)];
+    return S().keyUp[Index(k)] && !S().keyTaken[Index(k)];
 }
 bool Input::anyKeyDown() {
-    for (bool b : S().keyDown)
-        if (b) return true;
+    for (size_t k = 0; k < kKeys; k++)
+        if (S().keyDown[k] && !S().keyTaken[k]) return true;
     for (bool b : S().pressed)
         if (b) return true;
     return false;
@@ -164,8 +182,12 @@ const std::string& Input::inputString() {
 const std::vector<Input::Edit>& Input::edits() {
     return S().edits;
 }
-void Input::ConsumeKeyDown(KeyCode k) {
-    S().keyDown[Index(k)] = false;
+void Input::ConsumeKey(KeyCode k) {
+    S().keyTaken[Index(k)] = true;
+}
+
+Input::KeyTaker Input::SetOverlayKeyTaker(KeyTaker taker) {
+    return std::exchange(OverlayTaker(), std::move(taker));
 }
 
 void Input::InjectPointer(Vec2 screen, bool down, int button) {
@@ -204,6 +226,7 @@ void Input::BeginFrame() {
     auto& s = S();
     s.moved = false;
     s.pressed = s.released = {};
+    ReleaseTaken(s);
     s.keyDown = s.keyUp = {};
     s.typed.clear();
     s.edits.clear();
@@ -247,11 +270,12 @@ void Input::BeginFrame() {
                 s.keyHeld[k] = e.down;
                 (e.down ? s.keyDown : s.keyUp)[k] = true;
                 keyChanged[k] = true;
-                if (e.down && IsEditKey(e.key)) s.edits.push_back(EditKey{e.key});
+                if (e.down && IsEditKey(e.key))
+                    s.edits.emplace_back(std::in_place_type<EditKey>, e.key);
                 break;
             }
             case RawEvent::KeyRepeat:
-                if (IsEditKey(e.key)) s.edits.push_back(EditKey{e.key});
+                if (IsEditKey(e.key)) s.edits.emplace_back(std::in_place_type<EditKey>, e.key);
                 break;
             case RawEvent::Text:
                 s.typed += e.text;
@@ -261,6 +285,7 @@ void Input::BeginFrame() {
         if (stop) break;
         s.queue.pop_front();
     }
+    OfferToOverlay(s);
 }
 
 void Input::SetPollWindow(bool poll) {

@@ -6,6 +6,7 @@
 // runner. They are queued and applied at the start of a frame, at most one
 // press or release of a button or key per frame, so a press and a release
 // injected back to back are seen on two frames, as a finger would make them.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -59,9 +60,16 @@ class Input {
     };
     using Edit = std::variant<std::string, EditKey>;
     static const std::vector<Edit>& edits();
-    // Hides this frame's press of a key from the game (a focused input field
-    // takes Escape the way the phone's keyboard takes the back key).
-    static void ConsumeKeyDown(KeyCode key);
+    // Hides the rest of this press of a key from the game: its down, held and
+    // up states read false until it is released (a focused input field takes
+    // Escape the way the phone's keyboard takes the back key).
+    static void ConsumeKey(KeyCode key);
+    // A window drawn above the game (a full-screen ad) sees each key press
+    // first, in the input phase; when it answers true the game and its input
+    // fields see nothing of that press. Kept across Reset; returns the one
+    // it replaces.
+    using KeyTaker = std::function<bool(KeyCode)>;
+    static KeyTaker SetOverlayKeyTaker(KeyTaker taker);
 
     // Applies queued events for a new frame (the input phase does this).
     static void BeginFrame();

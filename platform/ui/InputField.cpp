@@ -127,7 +127,7 @@ void InputField::ProcessEdits(const std::vector<Input::Edit>& edits) {
                 break;
             case KeyCode::Escape:
                 // Closes the keyboard only: the game does not see a back key.
-                Input::ConsumeKeyDown(KeyCode::Escape);
+                Input::ConsumeKey(KeyCode::Escape);
                 cancelled_ = true;
                 DeactivateInputField();
                 break;

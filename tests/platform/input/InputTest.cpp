@@ -1,10 +1,12 @@
 // Input state per frame and the queue of injected events.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
-#include "tests/support/TestBase.h"
 #include "tests/support/TestBase.h"
 
 namespace {
@@ -13,7 +15,13 @@ using namespace eng;
 
 class InputTest : public testsupport::TestBase {
   protected:
+    void TearDown() override {
+        if (saved_) Input::SetOverlayKeyTaker(std::move(*saved_));
+        testsupport::TestBase::TearDown();
+    }
     void Step() { Frames(1); }
+    // The ad stand-ins' taker goes back after the test.
+    std::optional<Input::KeyTaker> saved_;
 };
 
 TEST_F(InputTest, KeyDownAndUpLastOneFrameEach) {
@@ -30,6 +38,37 @@ TEST_F(InputTest, KeyDownAndUpLastOneFrameEach) {
     Step();
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(Input::anyKeyDown());
+}
+
+TEST_F(InputTest, AnOverlayTakesWholePressesAndTheGameSeesTheNextOnes) {
+    std::vector<KeyCode> offered;
+    bool take = true;
+    saved_ = Input::SetOverlayKeyTaker([&](KeyCode k) {
+        offered.push_back(k);
+        return take && k == KeyCode::Escape;
+    });
+    Input::InjectKey(KeyCode::Escape, true);
+    Input::InjectKey(KeyCode::A, true);
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));  // not taken
+    EXPECT_EQ(offered, (std::vector<KeyCode>{KeyCode::Escape, KeyCode::A}));
+    Step();  // held: offered once per press
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_EQ(offered.size(), 2u);
+    Input::InjectKey(KeyCode::Escape, false);
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    // The overlay is gone: the next press reaches the game, from its first frame.
+    take = false;
+    Input::InjectKey(KeyCode::Escape, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::InjectKey(KeyCode::Escape, false);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
 }
 
 TEST_F(InputTest, PointerTransitionsAreSpreadOverFramesInOrder) {

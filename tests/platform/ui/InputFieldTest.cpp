@@ -118,9 +118,13 @@ TEST_F(InputFieldTest, EscapeRestoresAndTapElsewhereEnds) {
     Type(" name");
     Input::InjectKey(KeyCode::Escape, true);
     Step();
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // the field took it
+    // The field took the whole press: the game sees it neither go down, nor
+    // held, nor up.
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
     Input::InjectKey(KeyCode::Escape, false);
     Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(field->text(), "Old");
     EXPECT_EQ(ends, (std::vector<std::string>{"Old"}));
@@ -128,6 +132,7 @@ TEST_F(InputFieldTest, EscapeRestoresAndTapElsewhereEnds) {
     Input::InjectKey(KeyCode::Escape, true);
     Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
     Input::InjectKey(KeyCode::Escape, false);
     Step();
 
