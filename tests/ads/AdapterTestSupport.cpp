@@ -9,6 +9,7 @@ namespace adstest {
 void AdapterTest::SetUp() {
     AdsTest::SetUp();
     // AdsTest installed fakes; these tests want the game's own adapters.
+    UseAdapters(nullptr, nullptr);
     VelaToolKit::CustomAdmob::Register();
     VelaToolKit::CustomAppLovin::Register();
 }

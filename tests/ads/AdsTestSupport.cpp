@@ -1,22 +1,15 @@
 #include "AdsTestSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/Log.h"
-#include "platform/MainThread.h"
 #include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
-#include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/services/DeviceProfile.h"
-#include "platform/services/Services.h"
-#include "platform/ui/Screen.h"
 #include "services/VelaCommon.h"
 #include "services/VelaCommonConfig.h"
-#include "services/VelaCommonConst.h"
 #include "services/VelaFirebase.h"
 #include "services/VelaRemoteConfig.h"
 
@@ -53,23 +46,8 @@ void FakeAds::ShowBuiltInConsentWindow(ConsentPopupClosed closed) {
 }
 
 void AdsTest::SetUp() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mediator-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    ASSERT_TRUE(eng::MakeDirs(root_ + "/data"));
-    ASSERT_TRUE(eng::MakeDirs(root_ + "/content"));
-    eng::Paths::SetDataDir(root_ + "/data");
-    savedContent_ = eng::Paths::ContentDirs();
-    std::vector<std::string> dirs{root_ + "/content"};
-    dirs.insert(dirs.end(), savedContent_.begin(), savedContent_.end());
-    eng::Paths::SetContentDirs(dirs);
-
-    eng::Log::SetQuiet(true);
-    eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    eng::Time::SetRealClockSimulated(true);
-    eng::WallClock::SetFollowFrames(false);
-    ASSERT_TRUE(eng::PlayerPrefs::Open(root_ + "/data/prefs.db"));
-
+    TestBase::SetUp();
+    ASSERT_TRUE(eng::MakeDirs(Root() + "/content"));
     auto fake = [](const char* network) {
         return [network](eng::GameObject* host) -> VelaToolKit::ICustomAds* {
             auto* a = host->AddComponent<FakeAds>();
@@ -77,54 +55,35 @@ void AdsTest::SetUp() {
             return a;
         };
     };
-    savedAdmob_ = Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, fake("Admob"));
-    savedAppLovin_ =
-        Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, fake("AppLovin"));
+    UseAdapters(fake("Admob"), fake("AppLovin"));
     WriteAsset("CommonSettingsData", R"({"DomainsCheckInternet": ["https://probe.example/"]})");
     Relaunch();
 }
 
 void AdsTest::Relaunch() {
-    eng::Engine::Get().Reset();
-    eng::Time::Reset();
-    eng::Time::SetTimeScale(1);
-    eng::MainThread::Clear();
-    eng::Services::ResetAll();
-    eng::Services::SetWindowMode(false);
-    eng::Screen::SetSize(540, 960);
-    eng::Resources::ClearCache();
-    ResetStatics();
+    TestBase::Relaunch();
+    // Assets written by the test come before the game's.
+    std::vector<std::string> dirs{Root() + "/content"};
+    const auto& game = eng::Paths::ContentDirs();
+    dirs.insert(dirs.end(), game.begin(), game.end());
+    eng::Paths::SetContentDirs(dirs);
+    eng::WallClock::SetFollowFrames(false);
+    if (admob_) Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, admob_);
+    if (appLovin_) Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, appLovin_);
     Calls().clear();
-    lines_.clear();
+    ClearLog();
 }
 
-void AdsTest::TearDown() {
-    eng::Engine::Get().Reset();
-    eng::Services::ResetAll();
-    eng::MainThread::Clear();
-    ResetStatics();
-    Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, savedAdmob_);
-    Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, savedAppLovin_);
-    eng::PlayerPrefs::Close();
-    eng::Log::SetSink(nullptr);
-    eng::Log::SetQuiet(false);
-    eng::WallClock::SetFollowFrames(true);
-    eng::Paths::SetContentDirs(savedContent_);
-    eng::Resources::ClearCache();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-}
-
-void AdsTest::ResetStatics() {
-    Advertisements::ResetForTests();
-    VelaFirebase::ResetForTests();
-    VelaCommon::ResetForTests();
-    VelaCommonConst::ResetForTests();
-    VelaCommonConfig::ResetForTests();
+void AdsTest::UseAdapters(Advertisements::AdapterFactory admob,
+                          Advertisements::AdapterFactory appLovin) {
+    admob_ = std::move(admob);
+    appLovin_ = std::move(appLovin);
+    if (admob_) Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, admob_);
+    if (appLovin_) Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, appLovin_);
 }
 
 void AdsTest::WriteAsset(const std::string& name, const std::string& json) {
-    const std::string path = root_ + "/content/" + name + ".json";
+    const std::string path = Root() + "/content/" + name + ".json";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(eng::WriteFileAtomic(path, json.data(), json.size()));
     eng::Resources::ClearCache();
@@ -198,17 +157,12 @@ void AdsTest::SetOffline(bool offline) {
 }
 
 bool AdsTest::HasLine(const std::string& line) const {
-    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+    return CountLine(line) > 0;
 }
 
 int AdsTest::CountLine(const std::string& line) const {
-    return int(std::count(lines_.begin(), lines_.end(), line));
-}
-
-bool AdsTest::Mentions(const std::string& text) const {
-    for (const auto& l : lines_)
-        if (l.find(text) != std::string::npos) return true;
-    return false;
+    const auto& lines = LogLines();
+    return int(std::count(lines.begin(), lines.end(), line));
 }
 
 }  // namespace adstest

@@ -1,8 +1,7 @@
 #pragma once
-// A fixture for the ad mediator: its own data and content folders (assets
-// written by the test come before the game's), a fresh engine and stand-ins,
-// toolkit statics back to a fresh process, the console lines captured, and
-// fake network adapters that record what the mediator asks of them.
+// A fixture for the ad mediator (see TestBase): a content folder of its own
+// whose assets come before the game's, and fake network adapters that record
+// what the mediator asks of them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "services/VelaRemoteConfig.h"
+#include "tests/support/TestBase.h"
 
 namespace adstest {
 
@@ -62,19 +62,16 @@ class FakeAds : public eng::Behaviour, public VelaToolKit::ICustomAds {
     float BannerHeight() override { return 0; }
 };
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public testsupport::TestBase {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override;
-    void TearDown() override;
-    // A new process on the same data folder (and a new log).
-    void Relaunch();
+    // A new process on the same data folder (and a new log); the adapters
+    // chosen by UseAdapters stay.
+    void Relaunch() override;
+    // The network adapters the mediator makes; nullptr keeps the game's own.
+    void UseAdapters(Advertisements::AdapterFactory admob, Advertisements::AdapterFactory appLovin);
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; i++) eng::Engine::Get().Step(kFrame);
-    }
-    static void RunSeconds(double seconds) { Step(int(seconds * 60 + 0.5)); }
+    static void Step(int frames = 1) { Frames(frames); }
 
     // Writes content/<name>.json in this test's content folder (it comes first).
     void WriteAsset(const std::string& name, const std::string& json);
@@ -94,11 +91,10 @@ class AdsTest : public ::testing::Test {
     // Reachability checking on, with this result.
     void SetOffline(bool offline);
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    const std::vector<std::string>& Lines() const { return LogLines(); }
     bool HasLine(const std::string& line) const;
     int CountLine(const std::string& line) const;
-    bool Mentions(const std::string& text) const;
-    std::string Root() const { return root_; }
+    bool Mentions(const std::string& text) const { return Logged(text); }
 
     static std::string Green(const std::string& tag, const std::string& msg) {
         return "[<color=green>" + tag + "</color>] <color=white>" + msg + "</color>";
@@ -106,11 +102,7 @@ class AdsTest : public ::testing::Test {
     static std::string AdsLine(const std::string& msg) { return Green("Mobile Ads", msg); }
 
   private:
-    static void ResetStatics();
-    std::string root_;
-    std::vector<std::string> savedContent_;
-    std::vector<std::string> lines_;
-    Advertisements::AdapterFactory savedAdmob_, savedAppLovin_;
+    Advertisements::AdapterFactory admob_, appLovin_;
 };
 
 }  // namespace adstest

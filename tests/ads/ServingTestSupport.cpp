@@ -85,9 +85,7 @@ void ServingTest::SetUp() {
             return a;
         };
     };
-    // AdsTest puts the game's own factories back when the test ends.
-    Advertisements::SetAdapterFactory(SupportedAdvertisers::Admob, fake("Admob"));
-    Advertisements::SetAdapterFactory(SupportedAdvertisers::AppLovin, fake("AppLovin"));
+    UseAdapters(fake("Admob"), fake("AppLovin"));
 }
 
 Advertisements* ServingTest::StartAds(const std::function<void(nlohmann::json&)>& edit) {

@@ -11,68 +11,29 @@
 namespace toolkit_test {
 
 void ToolkitTest::SetUp() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vela-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    ASSERT_TRUE(eng::MakeDirs(root_ + "/data"));
-    ASSERT_TRUE(eng::MakeDirs(root_ + "/content"));
-    eng::Paths::SetDataDir(root_ + "/data");
-    savedContent_ = eng::Paths::ContentDirs();
-    std::vector<std::string> dirs{root_ + "/content"};
-    dirs.insert(dirs.end(), savedContent_.begin(), savedContent_.end());
-    eng::Paths::SetContentDirs(dirs);
-    eng::Resources::ClearCache();
-
-    eng::Log::SetQuiet(true);
-    eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    eng::Time::SetRealClockSimulated(true);
+    TestBase::SetUp();
+    ASSERT_TRUE(eng::MakeDirs(Root() + "/content"));
     eng::WallClock::SetFixed(kNow, kOffset);
-    eng::WallClock::SetFollowFrames(false);
-    ASSERT_TRUE(eng::PlayerPrefs::Open(root_ + "/data/prefs.db"));
     Relaunch();
 }
 
 void ToolkitTest::Relaunch() {
-    eng::Engine::Get().Reset();
-    eng::Time::Reset();
-    eng::Time::SetTimeScale(1);
-    eng::MainThread::Clear();
-    eng::Services::ResetAll();
-    eng::Services::SetWindowMode(false);
-    eng::Resources::ClearCache();
-    ResetToolkit();
-}
-
-void ToolkitTest::TearDown() {
-    eng::Engine::Get().Reset();
-    eng::Services::ResetAll();
-    eng::MainThread::Clear();
-    ResetToolkit();
-    eng::PlayerPrefs::Close();
-    eng::Log::SetSink(nullptr);
-    eng::Log::SetQuiet(false);
-    eng::WallClock::SetFollowFrames(true);
-    eng::WallClock::UseSystem();
-    eng::Paths::SetContentDirs(savedContent_);
-    eng::Resources::ClearCache();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-}
-
-void ToolkitTest::ResetToolkit() {
-    VelaFirebase::ResetForTests();
-    VelaCommon::ResetForTests();
-    VelaCommonConst::ResetForTests();
-    VelaCommonConfig::ResetForTests();
+    TestBase::Relaunch();
+    std::vector<std::string> dirs{Root() + "/content"};
+    const auto& game = eng::Paths::ContentDirs();
+    dirs.insert(dirs.end(), game.begin(), game.end());
+    eng::Paths::SetContentDirs(onlyTestContent_ ? std::vector<std::string>{dirs.front()} : dirs);
+    eng::WallClock::SetFollowFrames(false);
 }
 
 void ToolkitTest::UseOnlyTestContent() {
-    eng::Paths::SetContentDirs({root_ + "/content"});
+    onlyTestContent_ = true;
+    eng::Paths::SetContentDirs({Root() + "/content"});
     eng::Resources::ClearCache();
 }
 
 void ToolkitTest::WriteAsset(const std::string& name, const std::string& json) {
-    const std::string path = root_ + "/content/" + name + ".json";
+    const std::string path = Root() + "/content/" + name + ".json";
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(eng::WriteFileAtomic(path, json.data(), json.size()));
     eng::Resources::ClearCache();
@@ -83,18 +44,14 @@ bool ToolkitTest::HasLine(const std::string& line) const {
 }
 
 int ToolkitTest::CountLine(const std::string& line) const {
-    return int(std::count(lines_.begin(), lines_.end(), line));
+    const auto& lines = LogLines();
+    return int(std::count(lines.begin(), lines.end(), line));
 }
 
 int ToolkitTest::IndexOf(const std::string& line) const {
-    auto it = std::find(lines_.begin(), lines_.end(), line);
-    return it == lines_.end() ? -1 : int(it - lines_.begin());
-}
-
-bool ToolkitTest::Mentions(const std::string& text) const {
-    for (const auto& l : lines_)
-        if (l.find(text) != std::string::npos) return true;
-    return false;
+    const auto& lines = LogLines();
+    auto it = std::find(lines.begin(), lines.end(), line);
+    return it == lines.end() ? -1 : int(it - lines.begin());
 }
 
 void TrackingTest::SetUp() {

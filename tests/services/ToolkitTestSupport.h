@@ -1,8 +1,6 @@
 #pragma once
-// A fixture for the services toolkit: its own data and content folders, a
-// fresh engine, fixed wall clock, simulated real time, stand-ins reset and
-// pumped by the loop, toolkit statics back to a fresh process, and the
-// console lines captured.
+// A fixture for the services toolkit (see TestBase): a content folder of its
+// own whose assets come before the game's, and a fixed wall clock.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,31 +18,24 @@
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/services/Services.h"
+#include "tests/support/TestBase.h"
 
 namespace toolkit_test {
 
-class ToolkitTest : public ::testing::Test {
+class ToolkitTest : public testsupport::TestBase {
   protected:
     // 2024-05-02 10:00:00 UTC; local offset +07:00 (17:00 local).
     static constexpr double kNow = 1714644000.0;
     static constexpr int kOffset = 7 * 3600;
-    static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override;
-    void TearDown() override;
 
     // A new process on the same data folder: engine, stand-ins and toolkit
-    // statics start again; the preference store and service files stay.
-    void Relaunch();
+    // statics start again; the preference store, service files, the test's
+    // content and the wall clock stay.
+    void Relaunch() override;
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; i++) eng::Engine::Get().Step(kFrame);
-    }
-    // Steps frames until the game clock has advanced by seconds.
-    static void RunSeconds(double seconds) {
-        const int frames = int(seconds * 60 + 0.5);
-        Step(frames);
-    }
+    static void Step(int frames = 1) { Frames(frames); }
     // Steps until done() holds; the frames stepped, or -1 after max.
     template <class F>
     static int StepUntil(F done, int max = 3000) {
@@ -60,21 +51,16 @@ class ToolkitTest : public ::testing::Test {
     // Writes content/<name>.json in this test's content folder.
     void WriteAsset(const std::string& name, const std::string& json);
 
-    const std::vector<std::string>& Lines() const { return lines_; }
-    void ClearLines() { lines_.clear(); }
+    const std::vector<std::string>& Lines() const { return LogLines(); }
+    void ClearLines() { ClearLog(); }
     bool HasLine(const std::string& line) const;
     int CountLine(const std::string& line) const;
     // Index of the first captured line equal to line, or -1.
     int IndexOf(const std::string& line) const;
-    bool Mentions(const std::string& text) const;
-
-    std::string Root() const { return root_; }
+    bool Mentions(const std::string& text) const { return Logged(text); }
 
   private:
-    static void ResetToolkit();
-    std::string root_;
-    std::vector<std::string> savedContent_;
-    std::vector<std::string> lines_;
+    bool onlyTestContent_ = false;
 };
 
 // The tracking toolkit started the way the game starts it, with settings

@@ -77,9 +77,13 @@ Stored Number(const char* key, int v) {
 
 class FireBaseControllerTest : public TrackingTest {
   protected:
-    void SetUp() override {
-        TrackingTest::SetUp();
-        AndroidUtil::activity.reset();
+    // Each start of the process, the first one in SetUp included.
+    void Relaunch() override {
+        TrackingTest::Relaunch();
+        Listen();
+    }
+    // What the relay and the push messages ask for, recorded.
+    void Listen() {
         StartupSignals::OnRemoteFetchDoneEvent.Add([this] { relayed_.push_back(Snapshot()); },
                                                    this);
         FireBaseController::markGoTo = [this](bool battle) { goTo_.push_back(battle); };

@@ -31,6 +31,7 @@
 #include "services/VelaCommonConfig.h"
 #include "services/VelaCommonConst.h"
 #include "services/VelaFirebase.h"
+#include "startup/FireBaseController.h"
 
 namespace testsupport {
 namespace {
@@ -86,6 +87,7 @@ void ResetProcessState() {
     VelaCommonConfig::ResetForTests();
     AndroidUtil::activity.reset();
     StartupSignals::OnRemoteFetchDoneEvent.Clear();
+    FireBaseController::markGoTo = nullptr;
     PopupError::OnCloseInBattle.Clear();
     SeamlessData::SetLaunchNumberSource(nullptr);
     EditorHost::Install(nullptr);
@@ -101,6 +103,7 @@ void TestBase::SetUp() {
     eng::Log::SetQuiet(true);
     eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
         log_.push_back({level, std::string(line)});
+        lines_.emplace_back(line);
         OnLog(level, line);
     });
     ResetProcessState();
@@ -117,7 +120,12 @@ void TestBase::TearDown() {
 }
 
 void TestBase::Relaunch() {
+    // The machine's clock goes on from where the last run left it.
+    const bool fixed = eng::WallClock::IsFixed();
+    const double now = eng::WallClock::UnixNow();
+    const int offset = eng::WallClock::UtcOffsetSeconds();
     ResetProcessState();
+    if (fixed) eng::WallClock::SetFixed(now, offset);
 }
 
 void TestBase::Frames(int n) {
@@ -145,12 +153,6 @@ void TestBase::Tap(std::string_view path) {
     EXPECT_EQ(error, "") << "tap " << path;
 }
 
-std::vector<std::string> TestBase::LogLines() const {
-    std::vector<std::string> out;
-    for (const LoggedLine& l : log_) out.push_back(l.text);
-    return out;
-}
-
 std::vector<std::string> TestBase::LinesOf(eng::LogLevel level) const {
     std::vector<std::string> out;
     for (const LoggedLine& l : log_)
@@ -166,6 +168,7 @@ bool TestBase::Logged(std::string_view text) const {
 
 void TestBase::ClearLog() {
     log_.clear();
+    lines_.clear();
 }
 
 }  // namespace testsupport

@@ -31,7 +31,7 @@ class TestBase : public ::testing::Test {
     void TearDown() override;
 
     // A new process on the same data folder: the process state starts again,
-    // the preference store and the files stay.
+    // the preference store, the files and a fixed wall clock's time stay.
     virtual void Relaunch();
 
     // Every captured line is also handed here, for fixtures that sort lines.
@@ -52,7 +52,7 @@ class TestBase : public ::testing::Test {
 
     // The captured log: every line, and the lines of one level.
     const std::vector<LoggedLine>& CapturedLog() const { return log_; }
-    std::vector<std::string> LogLines() const;
+    const std::vector<std::string>& LogLines() const { return lines_; }
     std::vector<std::string> LinesOf(eng::LogLevel level) const;
     std::vector<std::string> Errors() const { return LinesOf(eng::LogLevel::Error); }
     // Whether any captured line contains text.
@@ -69,6 +69,7 @@ class TestBase : public ::testing::Test {
   private:
     std::string root_;
     std::vector<LoggedLine> log_;
+    std::vector<std::string> lines_;  // the texts of log_
 };
 
 }  // namespace testsupport

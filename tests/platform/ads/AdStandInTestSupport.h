@@ -44,7 +44,7 @@ class AdStandInTest : public testsupport::TestBase {
         eng::GameObject* g = eng::GameObject::Find(path);
         return g && g->activeInHierarchy();
     }
-    std::vector<std::string> Lines() const { return LogLines(); }
+    const std::vector<std::string>& Lines() const { return LogLines(); }
 };
 
 }  // namespace adtest
