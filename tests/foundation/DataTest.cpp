@@ -13,24 +13,18 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;
 using eng::PlayerPrefs;
 
 namespace {
 
-class DataTest : public ::testing::Test {
+class DataTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-data-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(PlayerPrefs::Open(dir_ + "/prefs.db"));
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
+        TestBase::SetUp();
+        dir_ = DataDir();
     }
 
     // Rows in the store file, counted through a connection of its own.

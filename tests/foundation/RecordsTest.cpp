@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
+#include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;
 namespace json = eng::json;
@@ -27,23 +28,11 @@ using eng::PlayerPrefs;
 
 namespace {
 
-class RecordsTest : public ::testing::Test {
+class RecordsTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-records-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(PlayerPrefs::Open(dir_ + "/prefs.db"));
-        savedContent_ = eng::Paths::ContentDirs();
-        eng::Log::SetSink(
-            [this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    void TearDown() override {
-        eng::Log::SetSink(nullptr);
-        eng::Paths::SetContentDirs(savedContent_);
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
+        TestBase::SetUp();
+        dir_ = DataDir();
     }
 
     void WriteContent(const std::string& root, const std::string& resource,
@@ -54,8 +43,7 @@ class RecordsTest : public ::testing::Test {
     }
 
     std::string dir_;
-    std::vector<std::string> savedContent_;
-    std::vector<std::string> lines_;
+    const std::vector<std::string>& lines_ = LogLines();
 };
 
 std::string Repeat(const std::string& item, size_t n) {
