@@ -5,7 +5,7 @@
 //
 // Booleans are stored as 1/0; only a stored 1 reads true. Unlock states read -1
 // when never written. Record getters throw eng::json::ParseError when the
-// stored text is not a JSON object.
+// stored text is not a JSON object or a top-level member has the wrong type.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,11 +22,12 @@
 class Data {
   public:
     // Parses a stored record text; nothing for missing or blank text, throws
-    // eng::json::ParseError when the text is not a JSON object.
+    // eng::json::ParseError when the text is not a JSON object or a top-level
+    // member has the wrong type.
     template <class T>
     static std::optional<T> ReadRecord(std::string_view text) {
         if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-        return eng::json::FromText<T>(text);
+        return eng::json::FromStoredText<T>(text);
     }
 
     // Economy and progress

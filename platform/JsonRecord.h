@@ -17,7 +17,10 @@
 // type keeps its construction value, and a fixed array read from a shorter or
 // longer JSON array keeps its size (missing places keep their construction
 // value, extra entries are dropped). Text that is not a JSON object throws
-// ParseError.
+// ParseError. FromStoredText is the reader for stored records: there a
+// top-level member of the wrong type is damage and throws ParseError too, so
+// a damaged record is never taken for an empty one. A list's entries must be
+// of their element's kind; what lies inside an entry is read leniently.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -220,6 +223,56 @@ void ReadObject(const Json& j, T& rec) {
     rec.Visit(r);
 }
 
+// Whether j has the JSON kind of a T, without looking inside (a float also
+// takes null: non-finite floats are written as null).
+template <class T>
+bool IsKindOf(const Json& j) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return j.is_boolean();
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        return j.is_number();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return j.is_number() || j.is_null();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return j.is_string();
+    } else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value) {
+        return j.is_array();
+    } else {
+        return j.is_object();  // Vec2 and nested records
+    }
+}
+
+// Whether j can be a top-level member of type T: its kind fits, a whole
+// number is in range, and a list holds entries of its element's kind.
+template <class T>
+bool FitsMember(const Json& j) {
+    if (!IsKindOf<T>(j)) return false;
+    if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        return ReadInteger(j, raw);
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        T v{};
+        return ReadInteger(j, v);
+    } else if constexpr (IsStdVector<T>::value || IsStdArray<T>::value) {
+        return std::all_of(j.begin(), j.end(),
+                           [](const Json& e) { return IsKindOf<typename T::value_type>(e); });
+    } else {
+        return true;
+    }
+}
+
+struct StrictReader {
+    const Json* obj;
+    template <class F>
+    void operator()(const char* name, F& field) {
+        auto it = obj->find(name);
+        if (it == obj->end()) return;
+        if (!FitsMember<F>(*it))
+            throw ParseError(std::string("member \"") + name + "\" has the wrong type");
+        ReadValue(*it, field);
+    }
+};
+
 }  // namespace detail
 
 template <Record T>
@@ -244,6 +297,16 @@ template <Record T>
 T FromText(std::string_view text) {
     T rec{};
     detail::ReadObject(ParseObject(text), rec);
+    return rec;
+}
+
+// Like FromText, but a top-level member of the wrong type throws ParseError.
+template <Record T>
+T FromStoredText(std::string_view text) {
+    T rec{};
+    Json j = ParseObject(text);
+    detail::StrictReader r{&j};
+    rec.Visit(r);
     return rec;
 }
 

@@ -400,10 +400,16 @@ TEST_F(PanelCharacterTest, SaveRefusesALibraryItCannotRead) {
     MakeSeamless(TypeViewCharacter::defaultCharacter);
     PanelCharacter* c = OpenCanvas();
     c->GetData();
-    const std::string damaged = "[1, 2, 3]";
-    Data::SetListCharacter(damaged);
-    EXPECT_FALSE(c->SaveData());
-    EXPECT_EQ(Data::ListCharacter(), damaged);
+    // Text that is not a library, and libraries whose list has the wrong shape:
+    // none may be replaced by a library holding only the new avatar.
+    for (const std::string damaged :
+         {"[1, 2, 3]", "{\"listCharacter\":{\"ID\":1}}", "{\"listCharacter\":5}",
+          "{\"listCharacter\":[1, 2, 3]}"}) {
+        SCOPED_TRACE(damaged);
+        Data::SetListCharacter(damaged);
+        EXPECT_FALSE(c->SaveData());
+        EXPECT_EQ(Data::ListCharacter(), damaged);
+    }
 }
 
 TEST_F(PanelCharacterTest, CurrentLookTouchesNoCounter) {

@@ -9,6 +9,7 @@
 
 #include "foundation/Data.h"
 #include "foundation/DataKeynames.h"
+#include "foundation/records/DataLibrary.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -393,28 +394,59 @@ TEST_F(DataTest, RecordsRoundTripThroughTheirKeys) {
 TEST_F(DataTest, DamagedRecordTextRaisesTheTypedErrorThatGuardsDrop) {
     struct Case {
         const char* key;
+        const char* member;  // the record's top-level list
         std::function<void()> read;
     };
     const std::vector<Case> cases = {
-        {"statusBtShop1", [] { Data::GetStatusBtShop(); }},
-        {"indexRandomDailyDeal", [] { Data::GetDataIndexRandomDD(); }},
-        {"premiumItems", [] { Data::GetDataPremiumItems(); }},
-        {"statusBtLevel", [] { Data::GetStatusBtLevelBattle(); }},
-        {"level_difficult", [] { Data::GetLevelDifficult(); }},
-        {"charItem3", [] { Data::GetStatusItem(3); }},
+        {"statusBtShop1", "StatusBts", [] { Data::GetStatusBtShop(); }},
+        {"indexRandomDailyDeal", "indexRandoms", [] { Data::GetDataIndexRandomDD(); }},
+        {"premiumItems", "nameItems", [] { Data::GetDataPremiumItems(); }},
+        {"statusBtLevel", "statusLevels", [] { Data::GetStatusBtLevelBattle(); }},
+        {"level_difficult", "levelDifficults", [] { Data::GetLevelDifficult(); }},
+        {"charItem3", "listItems", [] { Data::GetStatusItem(3); }},
+        {"saveCharacter", "listCharacter", [] { DataLibrary::GetInstanceFromData(); }},
     };
     eng::Log::SetQuiet(true);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        for (const char* text : {"{\"StatusBts\":[", "not json", "[1,2,3]"}) {
+        const std::string m = std::string("{\"") + c.member + "\":";
+        std::string deep = m;
+        for (int i = 0; i < 500; ++i) deep += "{\"a\":";
+        deep += "1" + std::string(501, '}');
+        const std::vector<std::string> damaged = {
+            m + "{}}",                         // wrong type: object
+            m + "7}",                          // wrong type: number
+            m + "\"text\"}",                   // wrong type: text
+            m + "true}",                       // wrong type: bool
+            c.key == std::string("indexRandomDailyDeal") || c.key == std::string("premiumItems")
+                ? m + "[{}, {}]}"              // entries of the wrong kind
+                : m + "[1, 2, 3]}",
+            m + "[",                           // truncated
+            "not json",
+            "[1,2,3]",
+            m + "[\"\xff\xfe\"]}",             // invalid UTF-8
+            deep,                              // deep nesting
+        };
+        for (const auto& text : damaged) {
+            SCOPED_TRACE(std::string(c.key) + " <- " + text.substr(0, 40));
             PlayerPrefs::SetString(c.key, text);
             EXPECT_THROW(c.read(), eng::json::ParseError);
             EXPECT_FALSE(eng::Guard("read record", c.read));
             // Nothing is replaced: the damaged text stays for inspection.
             EXPECT_EQ(PlayerPrefs::GetString(c.key), text);
         }
+        // A short or empty list is a record, not damage.
+        PlayerPrefs::SetString(c.key, m + "[]}");
+        EXPECT_NO_THROW(c.read()) << c.key;
     }
     eng::Log::SetQuiet(false);
+}
+
+TEST_F(DataTest, ShortStoredListsReadWithTheirFixedSizes) {
+    PlayerPrefs::SetString("charItem3", "{\"listItems\":[{}]}");
+    ASSERT_TRUE(Data::GetStatusItem(3));
+    EXPECT_EQ(Data::GetStatusItem(3)->listItems.size(), DataStatusItem{}.listItems.size());
+    PlayerPrefs::SetString("statusBtLevel", "{\"statusLevels\":[{}]}");
+    EXPECT_EQ(Data::GetStatusBtLevelBattle().statusLevels.size(), 1u);
 }
 
 TEST_F(DataTest, ReadingEveryDefaultLeavesTheStoreEmpty) {
