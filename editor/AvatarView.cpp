@@ -430,6 +430,18 @@ void AvatarView::CreateStickerSave(int i, eng::Vec2 position, bool flip) {
     if (flip) t.SetLocalScale({-1.f, 1.f});
 }
 
+namespace {
+// A flipped bubble mirrors its shape; its text (the first child) is mirrored
+// back, so it still reads left to right.
+void KeepBubbleTextReadable(eng::GameObject& bubble) {
+    eng::GameObject* text = bubble.GetChild(0);
+    if (!text) return;
+    eng::Vec2 scale = text->transform().localScale();
+    float sign = bubble.transform().localScale().x < 0 ? -1.f : 1.f;
+    text->transform().SetLocalScale({sign * std::fabs(scale.x), scale.y});
+}
+}  // namespace
+
 void AvatarView::CreateBubbleChatSave(int i, const std::string& text, eng::Vec2 position,
                                       bool flip) {
     size_t before = listBubleChat.size();
@@ -439,6 +451,7 @@ void AvatarView::CreateBubbleChatSave(int i, const std::string& text, eng::Vec2 
     if (auto* bc = obj.GetComponent<BubbleChat>()) bc->SetText(text);
     obj.transform().SetLocalPosition(position);
     if (flip) obj.transform().SetLocalScale({-1.f, 1.f});
+    KeepBubbleTextReadable(obj);
 }
 
 namespace {
@@ -454,6 +467,8 @@ void AvatarView::FlipSticker(int index) {
 }
 void AvatarView::FlipBubbleChat(int index) {
     FlipItemAt(listBubleChat, index);
+    if (index >= 0 && size_t(index) < listBubleChat.size() && listBubleChat[size_t(index)])
+        KeepBubbleTextReadable(*listBubleChat[size_t(index)]);
 }
 
 void AvatarView::DestroyAllSticker() {

@@ -6,6 +6,7 @@
 #include "editor/AvatarView.h"
 #include "editor/EditorHost.h"
 #include "editor/PanelCharacter.h"
+#include "editor/ViewPart.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiController.h"
@@ -277,6 +278,8 @@ void PanelUI::ActionRadomSKin() {
         for (int s = 1; s <= AvatarSlots::kLastRandomClearedSlot; ++s)
             panelCharacter->SetSpritePart(s, -1);
         for (int s : listPartRandom) panelCharacter->SetSpritePart(s, r);
+        // The ring follows the look onto the grid on view.
+        if (ViewPart* grid = GridOnView()) grid->SetFocusEnable();
         OnBtCam();
     });
 }

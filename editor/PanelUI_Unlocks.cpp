@@ -10,10 +10,12 @@
 #include "foundation/Data.h"
 #include "platform/Guard.h"
 
+// A stored state other than -1 (never written) and 1 reads as locked, so a
+// damaged value never opens an item without its video.
 bool PanelUI::ItemUnlocked(int slot, int item) const {
     int32_t stored = Data::GetStatusItemPart(characterIndex, slot, item, VelaFirebaseeMysteyBox);
     if (stored == 1) return true;
-    if (stored == 0) return false;
+    if (stored != -1) return false;
     if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
         throw std::runtime_error("no UI list for slot " + std::to_string(slot));
     const auto& defaults = ConfigSprite->listPart[size_t(slot)].statusUnlockItem;
@@ -26,7 +28,7 @@ bool PanelUI::ItemUnlocked(int slot, int item) const {
 bool PanelUI::PartUnlocked(int slot) const {
     int32_t stored = Data::GetStatusPart(characterIndex, slot);
     if (stored == 1) return true;
-    if (stored == 0) return false;
+    if (stored != -1) return false;
     if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
         throw std::runtime_error("no UI list for slot " + std::to_string(slot));
     return ConfigSprite->listPart[size_t(slot)].unlockPart;

@@ -74,6 +74,10 @@ class PartPanel : public IPartPanel {
     // Template key + "/" + the asset name of the slot's sprite in the UI
     // configuration; throws when there is no such sprite.
     std::string ItemName(int keyTemplate, int slot, int item) const;
+    // The name of an item offered for unlocking: a colour swatch of a colour
+    // grid (slots 0, 30, 31) by its colour index (key + "/" + slot name + "_"
+    // + index), any other item as ItemName.
+    std::string UnlockItemName(int keyTemplate, int slot, int item) const;
 
     // ---- grids and markers ----
     ViewPart* GridOnView() const;

@@ -75,53 +75,60 @@ std::string PartPanel::ItemName(int keyTemplate, int slot, int item) const {
     return GetNameChar(keyTemplate) + "/" + name;
 }
 
+std::string PartPanel::UnlockItemName(int keyTemplate, int slot, int item) const {
+    if (!AvatarView::IsColorOnlySlot(slot)) return ItemName(keyTemplate, slot, item);
+    if (item < 0) throw std::runtime_error("no colour on slot " + std::to_string(slot));
+    return GetNameChar(keyTemplate) + "/" + GetNamePart(slot) + "_" + std::to_string(item);
+}
+
 void PartPanel::SubmitEventUnlockVideo(int slot, int item) {
     eng::Guard("SubmitEventUnlockVideo", [&] {
-        std::string name = ItemName(std::min(characterIndex, 5), slot, item);
+        std::string name = UnlockItemName(std::min(characterIndex, 5), slot, item);
         if (VelaAnalytics* a = Analytics()) a->LogEvent("video_element", "item_name", name);
     });
 }
 
 void PartPanel::LogItemUnlock(int slot, int item, const std::string& unlockType,
                               const std::string& position) const {
-    std::string id = ItemName(characterIndex, slot, item);
+    std::string id = UnlockItemName(characterIndex, slot, item);
     if (VelaAnalytics* a = Analytics())
         a->LogEvent("item_unlock", VelaToolKit::TextParams{{"unlock_type", unlockType},
                                                            {"position", position},
                                                            {"item_id", id}});
 }
 
+// Each slot is reported on its own: one that cannot be named (emptied since
+// it was edited) is skipped, the others still go out.
 void PartPanel::SubmitEventUseItem() {
     if (submitEventNameitem) return;
     submitEventNameitem = true;
-    eng::Guard("SubmitEventUseItem", [&] {
-        for (int s = 1; s <= AvatarSlots::kLastUsageSlot; ++s) {
-            if (s == AvatarSlots::kFlatBackground || s == AvatarSlots::kGradientBackground)
-                continue;
-            if (!checkCompleteEditPart[size_t(s)]) continue;
+    for (int s = 1; s <= AvatarSlots::kLastUsageSlot; ++s) {
+        if (s == AvatarSlots::kFlatBackground || s == AvatarSlots::kGradientBackground) continue;
+        if (!checkCompleteEditPart[size_t(s)]) continue;
+        eng::Guard("SubmitEventUseItem", [&] {
             std::string name = ItemName(std::min(characterIndex, 5), s, GetIndexSpritePart(s));
             if (VelaAnalytics* a = Analytics())
                 a->LogEvent("used_element",
                             VelaToolKit::TextParams{{"game_mode", GameMode()}, {"item_name", name}});
-        }
-    });
+        });
+    }
 }
 
 void PartPanel::SubmitEventChangeColorItem() {
     if (submitEventChangeColor) return;
     submitEventChangeColor = true;
-    eng::Guard("SubmitEventChangeColorItem", [&] {
-        for (int s = 1; s <= AvatarSlots::kLastColorUsageSlot; ++s) {
-            if (!checkCompleteEditPart[size_t(s)]) continue;
+    for (int s = 1; s <= AvatarSlots::kLastColorUsageSlot; ++s) {
+        if (!checkCompleteEditPart[size_t(s)]) continue;
+        eng::Guard("SubmitEventChangeColorItem", [&] {
             AvatarView* avatar = Avatar();
             if (!avatar) throw std::runtime_error("no avatar");
-            if (avatar->indexSaveColor[size_t(s)] < 0) continue;
+            if (avatar->indexSaveColor[size_t(s)] < 0) return;
             std::string name = ItemName(characterIndex, s, GetIndexSpritePart(s));
             if (VelaAnalytics* a = Analytics())
                 a->LogEvent("item_change_color",
                             VelaToolKit::TextParams{{"game_mode", GameMode()}, {"item_id", name}});
-        }
-    });
+        });
+    }
 }
 
 void PartPanel::LogEvent(const std::string& name) {

@@ -147,7 +147,9 @@ TEST_F(ItemGridTest, StoredStateDecidesTheLockAndTheDefaultOnlyWhenNeverWritten)
     const Case cases[] = {{openByDefault, -1, true},
                           {lockedByDefault, -1, false},
                           {openByDefault, 0, false},
-                          {lockedByDefault, 1, true}};
+                          {lockedByDefault, 1, true},
+                          // Any other stored value is damage: it locks.
+                          {openByDefault, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item) + " stored " + std::to_string(c.stored));
         NewVisit();
@@ -342,6 +344,33 @@ TEST_F(ItemGridTest, LockedItemUnlocksOnlyWhenTheVideoRewards) {
     EXPECT_EQ(Canvas().indexPartSave[kHat], item) << "the tap is replayed and draws the item";
     EXPECT_EQ(Panel().countCompleteStep, 1);
     EXPECT_EQ(host->videos.size(), 1u) << "the replay does not ask again";
+}
+
+TEST_F(ItemGridTest, AColourSwatchUnlockedByVideoIsNamedByItsColourIndex) {
+    // The skin grid offers more colours than the slot has sprites; lock the
+    // last colour, beyond every sprite.
+    int colour = int(Palette("listColorSkin").size()) - 1;
+    Data::SetStatusItemPart(0, kSkin, colour, 0, false);
+    ASSERT_NE(OpenEditor(), nullptr);
+    ASSERT_GE(colour, Panel().CountSpriteOfPart(kSkin));
+    ShowGrid(kSkin);
+    BtChange_Sprite_Part* b = SpriteButton(kSkin, colour);
+    ASSERT_TRUE(b && b->btChangeSkin);
+    ASSERT_FALSE(b->unlock);
+    const std::string name = "brown_haired_girl/skin_" + std::to_string(colour);
+
+    b->OnTap();
+    auto asked = EventsNamed("video_element");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Text(asked[0], "item_name"), name);
+    host->Reward();
+    EXPECT_EQ(Data::GetStatusItemPart(0, kSkin, colour, false), 1);
+    auto unlocked = EventsNamed("item_unlock");
+    ASSERT_EQ(unlocked.size(), 1u);
+    EXPECT_EQ(Text(unlocked[0], "item_id"), name);
+    EXPECT_EQ(Text(unlocked[0], "unlock_type"), "video");
+    EXPECT_EQ(Canvas().indexSaveColor[kSkin], colour) << "the replayed tap applies the colour";
+    for (const auto& e : errors) EXPECT_EQ(e.find("no sprite"), std::string::npos) << e;
 }
 
 TEST_F(ItemGridTest, TapsWhileAVideoIsPendingDoNothing) {

@@ -11,13 +11,16 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTree.h"
 #include "tests/editor/EditorTestSupport.h"
 
 namespace editortest {
 namespace {
 
-constexpr int kHat = 23, kOutfit = 16, kLeftEye = 1, kFrontHair = 9, kBackHair = 12;
+constexpr int kHat = 23, kOutfit = 16, kLeftEye = 1, kFrontHair = 9, kBackHair = 12,
+              kBubbleChat = 33;
 
 class PanelUITest : public EditorTest {
   protected:
@@ -245,6 +248,59 @@ TEST_F(PanelUITest, FlipActsOnTheLastPressedItem) {
 
 // ---- random look ----
 
+TEST_F(PanelUITest, AFlippedBubbleKeepsItsTextReadable) {
+    ASSERT_NE(OpenEditor(), nullptr);
+    auto readable = [](eng::GameObject& bubble) {
+        eng::GameObject* text = bubble.GetChild(0);
+        return text && bubble.transform().localScale().x * text->transform().localScale().x > 0;
+    };
+    Canvas().CreateBubbleChat(kBubbleChat, 0);
+    ASSERT_EQ(Canvas().listBubleChat.size(), 1u);
+    eng::GameObject& bubble = *Canvas().listBubleChat[0];
+    Panel().SetFlipTarget(TypeItem::bubbleChat, 0);
+    for (float side : {-1.f, 1.f}) {
+        Panel().BtFlip();
+        EXPECT_EQ(bubble.transform().localScale().x, side) << "the shape flips";
+        EXPECT_TRUE(readable(bubble)) << "the text reads left to right";
+    }
+    // A saved flipped bubble is drawn the same way (postcard, archive, picture).
+    Canvas().CreateBubbleChatSave(0, "Hi", {0, 0}, true);
+    ASSERT_EQ(Canvas().listBubleChat.size(), 2u);
+    EXPECT_LT(Canvas().listBubleChat[1]->transform().localScale().x, 0);
+    EXPECT_TRUE(readable(*Canvas().listBubleChat[1]));
+}
+
+TEST_F(PanelUITest, TheEditorShowsExactlyTheAreaThePictureCaptures) {
+    ASSERT_NE(OpenEditor(), nullptr);
+    ASSERT_TRUE(UiController::instance->camEx);
+    // The picture is the capture camera's rect; the canvas clips the avatar,
+    // its stickers and bubbles to that same rect.
+    EXPECT_NE(Canvas().GetComponent<eng::RectMask2D>(), nullptr);
+    eng::Rect shown = eng::UiTree::WorldBounds(Canvas().gameObject());
+    eng::Rect captured = eng::UiTree::WorldBounds(UiController::instance->camEx.get());
+    EXPECT_NEAR(shown.x, captured.x, 0.5f);
+    EXPECT_NEAR(shown.y, captured.y, 0.5f);
+    EXPECT_NEAR(shown.width, captured.width, 0.5f);
+    EXPECT_NEAR(shown.height, captured.height, 0.5f);
+}
+
+TEST_F(PanelUITest, AfterARandomLookTheRingMarksTheDrawnItem) {
+    Data::SetCountRandomSkin(3);
+    ASSERT_NE(OpenEditor(), nullptr);
+    ASSERT_FALSE(Panel().listPartRandom.empty());
+    int slot = Panel().listPartRandom.front();
+    ViewPart* grid = ShowGrid(slot);
+    // Start from the ring on the reset button, where no look can put it.
+    Canvas().SetSpritePart(slot, -1);
+    grid->SetFocusEnable();
+    ASSERT_EQ(Panel().Focus2->parent(), grid->ListBt->GetChild(0));
+
+    Panel().BtRandomSkin();
+    int r = Panel().oldIndexRandomSkin;
+    ASSERT_EQ(Canvas().indexPartSave[size_t(slot)], r);
+    EXPECT_EQ(Panel().Focus2->parent(), grid->ListBt->GetChild(size_t(r) + (grid->hadBtX ? 1 : 0)));
+}
+
 TEST_F(PanelUITest, RandomDrawsStayInsideEachTemplatesRange) {
     for (int t : {3, 0}) {
         SCOPED_TRACE(t);
@@ -410,7 +466,7 @@ TEST_F(PanelUITest, UsageIsLoggedOncePerEditedSlot) {
     EXPECT_EQ(EventsNamed("item_change_color").size(), 1u);
 }
 
-TEST_F(PanelUITest, AnEditedSlotHiddenAgainEndsTheUsageLog) {
+TEST_F(PanelUITest, AnEditedSlotHiddenAgainDropsOnlyItsOwnUsageEvent) {
     for (int slot : {kHat, kFrontHair}) Data::SetStatusItemPart(0, slot, 1, 1, false);
     ASSERT_NE(OpenEditor(), nullptr);
     ShowGrid(kFrontHair);
@@ -419,7 +475,9 @@ TEST_F(PanelUITest, AnEditedSlotHiddenAgainEndsTheUsageLog) {
     SpriteButton(kHat, 1)->OnTap();
     Canvas().SetSpritePart(kFrontHair, -1);
     eng::Engine::Get().SendQuit();
-    EXPECT_TRUE(EventsNamed("used_element").empty()) << "the first failure ends the loop";
+    auto used = EventsNamed("used_element");
+    ASSERT_EQ(used.size(), 1u) << "the emptied front hair is skipped, the hat still reported";
+    EXPECT_EQ(Text(used[0], "item_name"), ItemName(kHat, 1));
 }
 
 // ---- the unlock popup ----
