@@ -167,7 +167,7 @@ class AvatarView {
     // Eye form: a failure ends it quietly.
     void SetColorEye(int s, int v, int c);
     // Hair form: a failure reaches the caller.
-    void SetColorHair(int s, int v, int c);
+    virtual void SetColorHair(int s, int v, int c);
     struct ColorRule {
         bool record = true;       // write the slot's colour index
         bool rememberTry = true;  // keep (slot, colour) as the try-on pair
@@ -175,7 +175,7 @@ class AvatarView {
     };
     // Skin or background colour c on slot s; throws on a colour outside its palette.
     void ApplySkinOrBackground(int s, int c, const ColorRule& rule);
-    void SetColorSkinAndBG(int s, int c) { ApplySkinOrBackground(s, c, ColorRule{}); }
+    virtual void SetColorSkinAndBG(int s, int c) { ApplySkinOrBackground(s, c, ColorRule{}); }
     // Gives the colour of slot m to every shown hair slot.
     void ReplaceColorHair(int m);
 

@@ -1,0 +1,296 @@
+#include "battles/story/UIBS.h"
+
+#include <stdexcept>
+
+#include "battles/story/AvatarBS.h"
+#include "battles/story/IPanelBattleStory.h"
+#include "editor/AvatarSlots.h"
+#include "editor/EditorHost.h"
+#include "editor/ItemButton.h"
+#include "editor/ViewPart.h"
+#include "foundation/Data.h"
+#include "foundation/LoadingController.h"
+#include "foundation/SeamlessData.h"
+#include "platform/Guard.h"
+#include "platform/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+ENG_REGISTER_COMPONENT(UIBS);
+
+eng::Ref<UIBS> UIBS::instance;
+
+namespace {
+
+void SetShown(const eng::Ref<eng::GameObject>& g, bool shown) {
+    if (g && g->activeSelf() != shown) g->SetActive(shown);
+}
+
+}  // namespace
+
+void UIBS::Serialize(eng::Fields& f) {
+    SerializePartPanel(f);
+    f("characterIndex", characterIndex);
+    f("avatar", avatar);
+    f("listBtSelectPart", listBtSelectPart);
+    f("viewNotiPreview", viewNotiPreview);
+    f("confirmExit", confirmExit);
+    f("textHeart", textHeart);
+    f("panelBattle", panelBattle);
+    f("btBack", btBack);
+    f("btPreview", btPreview);
+    f("btNoBack", btNoBack);
+    f("btYesBack", btYesBack);
+}
+
+void UIBS::Awake() {
+    instance = this;
+    IPartPanel::Publish(this);
+    inter_open_tap = Data::Inter_open_tap();
+    previewItem = Data::PreviewItem();
+    seamlessData = SeamlessData::instance;
+    ConfigSprite = ConfigSpriteCharacterUI::Load(AvatarView::ConfigPath(characterIndex, false));
+    if (!ConfigSprite)
+        eng::Log::Error("UIBS: no UI configuration for template " + std::to_string(characterIndex));
+    WakePartPanel();
+    auto wire = [this](const eng::Ref<eng::Button>& b, void (UIBS::*handler)()) {
+        if (b) b->onClick.Add([this, handler] { (this->*handler)(); }, this);
+    };
+    wire(btBack, &UIBS::BtBack);
+    wire(btPreview, &UIBS::BtPreview);
+    wire(btNoBack, &UIBS::BtNoBack);
+    wire(btYesBack, &UIBS::BtYesBack);
+    if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr)
+        popup->uiGamePlay = this;
+    if (AvatarBS* a = avatar.get()) {
+        a->uIBS = this;
+        dataCharacter = a->dataCharacter;
+        // A pick that drops a slot's tint puts the palette's ring back on
+        // its first button.
+        a->onTintReset = [this](int slot) {
+            SetPosFocusColor(slot < AvatarSlots::kFirstHairPaletteSlot - 1, 0);
+        };
+    }
+}
+
+void UIBS::OnEnable() {
+    if (textHeart) textHeart->SetText(std::to_string(Data::CountHeart()));
+}
+
+void UIBS::Start() {
+    OnViewPart(0);
+}
+
+void UIBS::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void UIBS::OnApplicationQuit() {
+    SubmitEventUseItem();
+    SubmitEventChangeColorItem();
+}
+
+// ---- IPartPanel ----
+
+AvatarView* UIBS::Avatar() {
+    return avatar.get();
+}
+
+void UIBS::PlaySoundClick() {
+    if (SeamlessData::instance) SeamlessData::instance->PlaySoundClick();
+}
+
+// As in the editor, a stored value other than -1 and 1 reads as locked.
+bool UIBS::ItemUnlocked(int slot, int item) const {
+    int32_t stored = Data::GetStatusItemPartBS(characterIndex, slot, item);
+    if (stored == 1) return true;
+    if (stored != -1) return false;
+    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
+        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
+    const auto& defaults = ConfigSprite->listPart[size_t(slot)].statusUnlockItem;
+    if (item < 0 || size_t(item) >= defaults.size())
+        throw std::runtime_error("no default lock for item " + std::to_string(item) + " of slot " +
+                                 std::to_string(slot));
+    return defaults[size_t(item)];
+}
+
+bool UIBS::PartUnlocked(int slot) const {
+    int32_t stored = Data::GetStatusPartBS(characterIndex, slot);
+    if (stored >= 0) return stored != 0;
+    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
+        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
+    return ConfigSprite->listPart[size_t(slot)].unlockPart;
+}
+
+void UIBS::UnlockPart(int slot) {
+    Data::SetStatusPartBS(characterIndex, slot, 1);
+}
+
+void UIBS::UnlockItem(int slot, int item, const std::string& unlockType) {
+    countItemUnlocked += 1;
+    eng::Guard("UIBS::UnlockItem", [&] {
+        Data::SetStatusItemPartBS(characterIndex, slot, item, 1);
+        LogItemUnlock(slot, item, unlockType, "mode_battle_story");
+    });
+}
+
+void UIBS::OnViewPart(int slot) {
+    eng::Guard("UIBS::OnViewPart", [&] { ShowGrid(slot); });
+}
+
+void UIBS::CountEditedGrid(int) {
+    countEditComplete += 1;
+    ActionButtonPreview(true);
+}
+
+bool UIBS::ResetsTintOnFirstPick(int slot) const {
+    return slot != AvatarSlots::kSkin && slot != AvatarSlots::kLeftHand &&
+           slot != AvatarSlots::kRightHand;
+}
+
+const std::string& UIBS::AdPlacement() const {
+    static const std::string placement = "battle";
+    return placement;
+}
+
+const std::string& UIBS::ItemUnlockRewardType() const {
+    static const std::string type = "unlock_item_in_battle";
+    return type;
+}
+
+void UIBS::OnHairColorCopied() {
+    if (avatar) avatar->hairColorSync = true;
+}
+
+// ---- the coin popup ----
+
+void UIBS::ReplayUnlockedTap(int slot, int item) {
+    if (slot == AvatarSlots::kSticker || slot == AvatarSlots::kBubbleChat) return;
+    ViewPart* grid = slot >= 0 && size_t(slot) < listViewPart.size()
+                         ? listViewPart[size_t(slot)].get()
+                         : nullptr;
+    auto* button = grid ? dynamic_cast<ItemButton*>(grid->ButtonOf(item)) : nullptr;
+    if (!button) return;
+    button->SetUnlock(true);
+    button->OnTap();
+}
+
+void UIBS::UnlockItemByCoin(int slot, int item) {
+    PopupUnlockItem* popup =
+        popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr;
+    int price = popup ? popup->priceItem : PopupUnlockItem::kDefaultPrice;
+    if (Data::CountCoin() < price) return;
+    UnlockItem(slot, item, "coin");
+    ReplayUnlockedTap(slot, item);
+    Data::SetCountCoin(Data::CountCoin() - price);
+    if (popup) popup->OffMe();
+    SubmitEventUnlockVideo(slot, item);
+}
+
+void UIBS::UnlockItemByVideo(int slot, int item) {
+    cacheIndexPart = slot;
+    cacheIndexItem = item;
+    RequestVideo(this, "unlock_item", [this] { ActionUnlockItemByVideo(); }, "gameplay");
+}
+
+void UIBS::ActionUnlockItemByVideo() {
+    UnlockItem(cacheIndexPart, cacheIndexItem, "video");
+    ReplayUnlockedTap(cacheIndexPart, cacheIndexItem);
+    if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr)
+        popup->OffMe();
+    SubmitEventUnlockVideo(cacheIndexPart, cacheIndexItem);
+}
+
+void UIBS::ReturnTryOn() {
+    if (avatar) avatar->ReturnTrySetSprutePart();
+}
+
+void UIBS::OnPopupUnlockItem(int slot, int item) {
+    OffBtWhenSUI();
+    if (!popupUnlockItem) return;
+    popupUnlockItem->SetActive(true);
+    if (auto* popup = popupUnlockItem->GetComponent<PopupUnlockItem>()) {
+        popup->SetValue(slot, item);
+        if (popup->previewItem && avatar) avatar->TrySetSpritePart(slot, item);
+    }
+}
+
+// ---- exit ----
+
+void UIBS::BtBack() {
+    PlaySoundClick();
+    SetShown(confirmExit, true);
+}
+
+void UIBS::BtNoBack() {
+    SetShown(confirmExit, false);
+}
+
+void UIBS::BtYesBack() {
+    eng::Ref<UIBS> self(this);
+    ShowInter([self] {
+        if (self) self->ActionBack();
+    });
+}
+
+void UIBS::ActionBack() {
+    SubmitEventUseItem();
+    SubmitEventChangeColorItem();
+    if (SeamlessData* seamless = SeamlessData::instance.get()) seamless->onPopupStart = true;
+    if (LoadingController::instance)
+        LoadingController::instance->LoadToScene(SceneType::Start);
+    else
+        EditorHost::Get().ForceStartGame();
+}
+
+// ---- preview gate ----
+
+void UIBS::BtPreview() {
+    LogEvent("battle_preview");
+    PlaySoundClick();
+    if (countEditComplete > 0) {
+        eng::Ref<UIBS> self(this);
+        ShowInter([self] {
+            if (self) self->ActionPreview();
+        });
+        return;
+    }
+    if (!viewNotiPreview) return;
+    if (eng::GameObject* first = viewNotiPreview->GetChild(0))
+        if (auto* text = first->GetComponent<eng::Text>())
+            text->SetText(std::string("The avatar isn't fully dressed. Complete styling ") +
+                          (characterIndex == 2 ? "his" : "her") + " to proceed!");
+    SetShown(viewNotiPreview, true);
+    eng::Tweens::Kill(viewNotiPreview->transform());
+    eng::Tweens::Scale(viewNotiPreview->transform(), 1.f, kNoticeShowSeconds)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([this] {
+            CancelInvoke("OffNotiPreview");
+            Invoke("OffNotiPreview", kNoticeStaySeconds, [this] { OffNotiPreview(); });
+        });
+}
+
+void UIBS::OffNotiPreview() {
+    if (!viewNotiPreview) return;
+    eng::Tweens::Kill(viewNotiPreview->transform());
+    eng::Tweens::Scale(viewNotiPreview->transform(), 0.f, kNoticeHideSeconds)
+        .SetEase(eng::Ease::Linear);
+}
+
+void UIBS::ActionPreview() {
+    if (!panelBattle) {
+        eng::Log::Error("UIBS: no match panel to preview in");
+        return;
+    }
+    panelBattle->SetActive(true);
+    for (auto& c : panelBattle->components())
+        if (auto* match = dynamic_cast<IPanelBattleStory*>(c.get())) {
+            match->ActionPreview();
+            return;
+        }
+}
+
+void UIBS::ActionButtonPreview(bool show) {
+    if (btPreview) SetShown(eng::Ref<eng::GameObject>(btPreview->gameObject()), show);
+}
