@@ -282,6 +282,11 @@ TEST_F(PanelUITest, TheEditorShowsExactlyTheAreaThePictureCaptures) {
     EXPECT_NEAR(shown.y, captured.y, 0.5f);
     EXPECT_NEAR(shown.width, captured.width, 0.5f);
     EXPECT_NEAR(shown.height, captured.height, 0.5f);
+    // The avatar keeps the geometry the other views copy: the layer group
+    // 260 units above the item parent's origin.
+    eng::Vec2 layers = Canvas().listPartCanFlip->transform().localPosition();
+    EXPECT_NEAR(layers.x, 0.f, 0.01f);
+    EXPECT_NEAR(layers.y, 260.f, 0.01f);
 }
 
 TEST_F(PanelUITest, AfterARandomLookTheRingMarksTheDrawnItem) {
