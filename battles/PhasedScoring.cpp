@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battles/FxAddPoint.h"
+
 #include "editor/AvatarSlots.h"
 #include "editor/AvatarView.h"
 #include "platform/Guard.h"
@@ -112,15 +114,11 @@ void PhasedScoring::MoveFxAddPoint() {
     eng::GameObject* to = target ? target() : nullptr;
     for (auto& fx : fxAddPoints) {
         if (!fx) continue;
-        if (!to) {
+        auto* spark = fx->GetComponent<FxAddPoint>();
+        if (spark && to)
+            spark->Movement(to, sparkFlySeconds, {});
+        else
             eng::Destroy(fx.get());
-            continue;
-        }
-        eng::Ref<eng::GameObject> spark = fx;
-        eng::Tweens::Move(fx->transform(), to->transform().position(), sparkFlySeconds)
-            .OnComplete([spark] {
-                if (spark) eng::Destroy(spark.get());
-            });
     }
     fxAddPoints.clear();
     if (owner) owner->Invoke("AddPoint", addPointDelay, [this] { AddPoint(); });

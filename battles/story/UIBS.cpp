@@ -4,6 +4,7 @@
 
 #include "battles/story/AvatarBS.h"
 #include "battles/story/IPanelBattleStory.h"
+#include "battles/story/LevelBattleControll.h"
 #include "editor/AvatarSlots.h"
 #include "editor/EditorHost.h"
 #include "editor/ItemButton.h"
@@ -37,7 +38,6 @@ void UIBS::Serialize(eng::Fields& f) {
     f("viewNotiPreview", viewNotiPreview);
     f("confirmExit", confirmExit);
     f("textHeart", textHeart);
-    f("panelBattle", panelBattle);
     f("btBack", btBack);
     f("btPreview", btPreview);
     f("btNoBack", btNoBack);
@@ -63,6 +63,7 @@ void UIBS::Awake() {
     wire(btYesBack, &UIBS::BtYesBack);
     if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr)
         popup->uiGamePlay = this;
+    if (!avatar) avatar = AvatarBS::instance;
     if (AvatarBS* a = avatar.get()) {
         a->uIBS = this;
         dataCharacter = a->dataCharacter;
@@ -279,6 +280,8 @@ void UIBS::OffNotiPreview() {
 }
 
 void UIBS::ActionPreview() {
+    LevelBattleControll* level = LevelBattleControll::instance.get();
+    eng::GameObject* panelBattle = level ? level->panelBattle.get() : nullptr;
     if (!panelBattle) {
         eng::Log::Error("UIBS: no match panel to preview in");
         return;

@@ -31,13 +31,11 @@ class UIBS : public eng::Behaviour, public PartPanel, public IUnlockItemPanel {
     static eng::Ref<UIBS> instance;
 
     // ---- level template ----
-    eng::Ref<AvatarBS> avatar;
+    eng::Ref<AvatarBS> avatar;  // the level's avatar when left out
     std::vector<eng::Ref<eng::GameObject>> listBtSelectPart;
     eng::Ref<eng::GameObject> viewNotiPreview;  // its parent is the preview button
     eng::Ref<eng::GameObject> confirmExit;
     eng::Ref<eng::Text> textHeart;
-    // The level's match panel, shown by the preview.
-    eng::Ref<eng::GameObject> panelBattle;
     eng::Ref<eng::Button> btBack, btPreview, btNoBack, btYesBack;
 
     // ---- state ----

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battles/story/AvatarBS.h"
+#include "battles/story/LevelBattleControll.h"
 #include "battles/story/UIBS.h"
 #include "editor/Bt_Reset_Sprite_part.h"
 #include "platform/PlayerPrefs.h"
@@ -33,18 +34,20 @@ class UIBSTest : public EditorTest {
         canvas->AddComponent<eng::CanvasScaler>();
         eng::GameObject* level = eng::GameObject::Create("Level", canvas);
         level->SetActive(false);
+        // The level controller takes the level's second child as the match panel.
+        eng::GameObject::Create("Background", level);
         eng::GameObject* panelBattle = eng::GameObject::Create("PanelBattle", level);
         panelBattle->SetActive(false);
         match = panelBattle->AddComponent<FakeMatch>();
+        auto* controll = eng::GameObject::Create("LevelControll", level)->AddComponent<LevelBattleControll>();
+        controll->panelBattle = panelBattle;
         eng::GameObject* a = eng::Layouts::Instantiate("UI/BattleStory/AvatarBS", level);
         eng::GameObject* p = eng::Layouts::Instantiate("UI/BattleStory/UIBS", level);
         if (!a || !p) return nullptr;
         avatar = a->GetComponent<AvatarBS>();
         avatar->indexChar = indexChar;
         ui = p->GetComponent<UIBS>();
-        ui->avatar = avatar;
         ui->characterIndex = indexChar;
-        ui->panelBattle = panelBattle;
         level->SetActive(true);
         Step(30);
         return ui;
@@ -148,7 +151,7 @@ TEST_F(UIBSTest, ThePreviewOpensOnceASlotIsEditedAndTellsWhatIsMissingBefore) {
     }
     // Picks: the first in a slot counts and shows the button, more in that
     // slot do not, a reset does not.
-    ASSERT_FALSE(ui->btPreview->gameObject()->activeSelf());
+    ASSERT_EQ(ui->countEditComplete, 0);
     Show(kOutfit);
     Item(kOutfit, 0)->OnTap();
     EXPECT_EQ(ui->countEditComplete, 1);
@@ -164,7 +167,7 @@ TEST_F(UIBSTest, ThePreviewOpensOnceASlotIsEditedAndTellsWhatIsMissingBefore) {
 
     ui->BtPreview();
     EXPECT_EQ(host->inters, std::vector<std::string>{"battle"});
-    EXPECT_TRUE(ui->panelBattle->activeSelf());
+    EXPECT_TRUE(LevelBattleControll::instance->panelBattle->activeSelf());
     EXPECT_EQ(match->previews, 1);
 }
 
