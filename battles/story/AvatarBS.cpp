@@ -57,7 +57,8 @@ void AvatarBS::Awake() {
                     seamless->listColorGradientBG};
     eng::Guard("AvatarBS start position", [&] { TakeStartPosition(); });
     if (!DataSprite(indexChar, false))
-        eng::Log::Error("AvatarBS: no sprite configuration for template " + std::to_string(indexChar));
+        eng::Log::Error("AvatarBS: no sprite configuration for template " +
+                        std::to_string(indexChar));
     scoring.owner = this;
     scoring.avatar = this;
     scoring.target = [] {
@@ -95,8 +96,9 @@ void AvatarBS::GetDataChar() {
     SeamlessData* seamless = SeamlessData::instance.get();
     std::optional<DataLibrary> presets;
     if (seamless)
-        eng::Guard("AvatarBS preset list",
-                   [&] { presets = Data::ReadRecord<DataLibrary>(seamless->dataAvatarBattleStory); });
+        eng::Guard("AvatarBS preset list", [&] {
+            presets = Data::ReadRecord<DataLibrary>(seamless->dataAvatarBattleStory);
+        });
     if (presets && level >= 1 && size_t(level) <= presets->listCharacter.size()) {
         dataCharacter = presets->listCharacter[size_t(level - 1)];
         return;

@@ -1,19 +1,43 @@
 #include "battles/story/LevelBattleControll.h"
 
+#include <string>
+
+#include "battles/BattleHost.h"
+#include "battles/story/AvatarBS.h"
+#include "battles/story/PanelBattleStory.h"
+#include "battles/story/UIBS.h"
+#include "foundation/Data.h"
+#include "platform/JsonRecord.h"
 #include "platform/Layout.h"
+#include "platform/Log.h"
 
 ENG_REGISTER_COMPONENT(LevelBattleControll);
 
 eng::Ref<LevelBattleControll> LevelBattleControll::instance;
 
 void LevelBattleControll::Serialize(eng::Fields& f) {
+    f("avatar", avatar);
     f("avatarFake", avatarFake);
+    f("uIBS", uIBS);
     f("uiBattle", uiBattle);
     f("bgLevel", bgLevel);
+    eng::Json reward;
+    f("configRewardBattleStory", reward);
+    if (reward.is_object()) eng::json::FromJson(reward, configRewardBattleStory);
+}
+
+int LevelBattleControll::Level() const {
+    return avatar ? avatar->level : 1;
 }
 
 void LevelBattleControll::Awake() {
     instance = this;
+    Data::SetCount_play_battle(Data::Count_play_battle() + 1);
+    const int index = Level() - 1;
+    if (!Data::GetFirst_start_level(index)) {
+        Data::SetFirst_start_level(index, true);
+        BattleHost::LogEvent("first_time_level_" + std::to_string(index));
+    }
 }
 
 void LevelBattleControll::Start() {
@@ -28,4 +52,46 @@ void LevelBattleControll::OnOffPanelBattle(bool show) {
 void LevelBattleControll::OnOffUiBattle(bool show) {
     if (uiBattle) uiBattle->SetActive(show);
     if (show && bgLevel && bgLevel->activeSelf()) bgLevel->SetActive(false);
+}
+
+void LevelBattleControll::OffAllAvatar() {
+    UnlockNewLevel();
+    if (avatarFake) avatarFake->SetActive(false);
+    if (avatar) avatar->gameObject()->SetActive(false);
+}
+
+void LevelBattleControll::UnlockNewLevel() {
+    const int unlock = Data::LevelBattleStoryUnlock();
+    BattleHost::LogEvent("battle_level_number_" + std::to_string(unlock));
+    PanelBattleStory* panel = PanelBattleStory::instance.get();
+    const bool win = panel && panel->userWin;
+    BattleHost::LogEvent("battle_complete",
+                         {{"battle_result", win ? "True" : "False"},
+                          {"your_score", std::to_string(panel ? panel->pointAvatar : 0)},
+                          {"bot_score", std::to_string(panel ? panel->pointAvatarFake : 0)}});
+    // The newest level opens the next one, won or lost; replays change nothing.
+    if (Level() == unlock + 1) Data::SetLevelBattleStoryUnlock(unlock + 1);
+}
+
+void LevelBattleControll::OnAvatarMain() {
+    if (!avatar) return;
+    avatar->gameObject()->SetActive(true);
+    avatar->MoveAvatarToScreenShort();
+}
+
+std::vector<eng::SpritePtr> LevelBattleControll::GetSpriteReward() {
+    std::vector<eng::SpritePtr> sprites;
+    if (!avatar) return sprites;
+    for (const IndexItem& item : configRewardBattleStory.indexItems) {
+        eng::SpritePtr sprite = avatar->SpriteOrNull(item.indexPart, item.indexSprite);
+        if (!sprite) {
+            eng::Log::Error("LevelBattleControll: no reward item " +
+                            std::to_string(item.indexPart) + "/" +
+                            std::to_string(item.indexSprite));
+            continue;
+        }
+        Data::SetStatusItemPartBS(avatar->indexChar, item.indexPart, item.indexSprite, 1);
+        sprites.push_back(std::move(sprite));
+    }
+    return sprites;
 }

@@ -1,19 +1,30 @@
 #pragma once
 // The controller of one battle-story level: it switches between the
-// dress-up panel and the match panel, and hides the level's intro background
-// once the dress-up panel shows.
+// dress-up panel and the match panel, counts plays, opens the next level
+// after the newest one is played (won or lost), reports the result and
+// grants the level's reward items.
+#include <vector>
+
+#include "battles/story/ConfigRewardBattleStory.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Object.h"
+#include "platform/Resources.h"
+
+class AvatarBS;
+class UIBS;
 
 class LevelBattleControll : public eng::Behaviour {
   public:
     static eng::Ref<LevelBattleControll> instance;
 
-    eng::Ref<eng::GameObject> avatarFake;   // content: the rival's object
-    eng::Ref<eng::GameObject> uiBattle;     // content: the dress-up panel
-    eng::Ref<eng::GameObject> panelBattle;  // the match panel: second child of the parent
-    eng::Ref<eng::GameObject> bgLevel;      // content: the intro background
+    eng::Ref<AvatarBS> avatar;                        // content
+    eng::Ref<eng::GameObject> avatarFake;             // content: the rival's object
+    eng::Ref<UIBS> uIBS;                              // content
+    eng::Ref<eng::GameObject> uiBattle;               // content: the dress-up panel
+    eng::Ref<eng::GameObject> panelBattle;            // the match panel: second child of the parent
+    eng::Ref<eng::GameObject> bgLevel;                // content: the intro background
+    ConfigRewardBattleStory configRewardBattleStory;  // content
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
@@ -22,4 +33,12 @@ class LevelBattleControll : public eng::Behaviour {
     void OnOffPanelBattle(bool show);
     // Showing the dress-up panel also hides a shown intro background.
     void OnOffUiBattle(bool show);
+    void OffAllAvatar();
+    void UnlockNewLevel();
+    void OnAvatarMain();
+    // Unlocks the level's reward items and returns their sprites.
+    std::vector<eng::SpritePtr> GetSpriteReward();
+
+  private:
+    int Level() const;
 };

@@ -192,7 +192,8 @@ void UIBS::UnlockItemByCoin(int slot, int item) {
 void UIBS::UnlockItemByVideo(int slot, int item) {
     cacheIndexPart = slot;
     cacheIndexItem = item;
-    RequestVideo(this, "unlock_item", [this] { ActionUnlockItemByVideo(); }, "gameplay");
+    RequestVideo(
+        this, "unlock_item", [this] { ActionUnlockItemByVideo(); }, "gameplay");
 }
 
 void UIBS::ActionUnlockItemByVideo() {

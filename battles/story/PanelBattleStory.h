@@ -1,0 +1,123 @@
+#pragma once
+// The match panel of a battle-story level: the preview and the paid name
+// edit, the submit, the crowd and the countdown, both scores with
+// tap-for-points, the winner (a tie goes to the rival), and the result panel
+// with its buttons.
+#include <vector>
+
+#include "battles/story/IPanelBattleStory.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Layout.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace eng {
+class Button;
+class InputField;
+}  // namespace eng
+
+class AvatarFakeStory;
+class CreateFxPoin;
+class ScreenShotBattleS;
+class ViewScore;
+class WaitCountDown;
+
+class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
+  public:
+    static constexpr int kBasePoint = 100, kPerEdit = 4, kPerUnlock = 3;
+    static constexpr int kNameLimit = 7, kNamePrice = 50, kWinHearts = 100;
+    static constexpr float kTapGap = 0.3f;
+
+    static eng::Ref<PanelBattleStory> instance;
+
+    // ---- content ----
+    eng::Ref<eng::GameObject> btBackpreview, btEditName, btSubmit, boxCoin, boxMode;
+    eng::Ref<WaitCountDown> waitCountDown;
+    eng::Ref<eng::GameObject> viewComment, uiEnd, contentWin, contentLose, popupEndBattle;
+    eng::Ref<eng::GameObject> bgAvatarPlayer, bgAvatarFake, imgV, btBonusPoint, animHandTap;
+    eng::Ref<ViewScore> viewPoint_1, viewPoint_2;
+    std::vector<eng::Ref<eng::GameObject>> objEditName;
+    eng::Ref<eng::InputField> editName;
+    eng::Ref<CreateFxPoin> createFxPoin;
+    eng::Template FxAP;
+    eng::Ref<eng::GameObject> mainPanel;
+    eng::Ref<ScreenShotBattleS> screenShot;
+    eng::Ref<eng::GameObject> popupGetReward;  // the heart popup, shown before the result
+    // The result panel's buttons, each wired to its operation.
+    eng::Ref<eng::Button> btNextLevel, btReplay, btHome, btBackToSelectLevel, btRank, btGotoAvatar,
+        btGotoBattle, btSave, btShare, btEditNameVideo, btEditNameCoin, btClosePopupEndBattle;
+
+    // ---- state ----
+    eng::Ref<AvatarFakeStory> avatarFake;
+    eng::Vec2 posAvatarPlayer, posAvatarFake;
+    int pointAvatar = 0, pointAvatarFake = 0;
+    bool userWin = false;
+    int countAddPointComplete = 0;
+    bool dontUpdatePoint = false, showRate = false, canTap = true, resultShown = false;
+    eng::Ref<eng::GameObject> _popupRank;
+
+    void Serialize(eng::Fields& f) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    // ---- IPanelBattleStory ----
+    int PointAvatar() const override { return pointAvatar; }
+    eng::GameObject* ViewPoint_1() override;
+    void UpdateViewScore_1(int gain, std::function<void()> then) override;
+    void CheckAddPointComplete() override;
+    void OnOffObjEditName(bool show) override;
+    void ActionPreview() override;
+
+    // ---- preview and name ----
+    void BtBackPreview();
+    void BtStartEditName();
+    void BtEditNameBuyVideo();
+    void BtEditNameBuyCoin();
+    void ActionEditName();
+    void ActionSubmitText();
+
+    // ---- submit and match ----
+    void BtSubmit();
+    void ActionSubmit();
+    void OnWaiteCount();
+    void OnViewComment();
+    void OffViewComment();
+    void OnAvatarFake();
+    static int SetPoint(int countUseItem, int countUnlockItem);
+    void SetWinBattle();
+    void OnViewScore();
+    void OffViewScore();
+    void UpdateViewScore_2(int gain, std::function<void()> then);
+    void OnImgV();
+    void BtBonusPoint();
+    void CreateFXBonusCoin();
+    void AddPointBonus();
+    void SetStatuscanTap();
+    void DelaySetUserWin();
+    void SetUserWin();
+    void MoveBackBgAvatar();
+
+    // ---- result ----
+    // The heart popup when the level has one (its closing shows the result), else the result.
+    void ShowResult();
+    // Shown once: the win's hearts are paid once however the result is reached.
+    void ShowUiEnd();
+    void OnPopupWin() { ShowUiEnd(); }
+    void BtNextLevel();
+    void ActionNext();
+    void BtReplay();
+    void BtHome();
+    void ActionHome();
+    void BtBackToSelectLevel();
+    void DelayOpenRate();
+    void BtRank();
+    void OpenPopupRank();
+    void GotoAvatar();
+    void GotoBattle();
+    void BtClosePopupEndBattle();
+
+  private:
+    void Show(const eng::Ref<eng::GameObject>& g, bool shown) const;
+};

@@ -1,0 +1,220 @@
+// The battle-story match: the rival bot's difficulty ranges and elective
+// picks, both score formulas, the winner (a tie goes to the rival), hearts
+// and level progression, the paid rename, and where Next leads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battles/ViewScore.h"
+#include "battles/story/AvatarBS.h"
+#include "battles/story/AvatarFakeStory.h"
+#include "battles/story/BattleStoryRecords.h"
+#include "battles/story/LevelBattleControll.h"
+#include "battles/story/PanelBattleStory.h"
+#include "battles/story/PopupGetRewardBattleStory.h"
+#include "foundation/Data.h"
+#include "foundation/SeamlessData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "tests/battles/BattleStoryTestSupport.h"
+
+namespace {
+
+TEST(BotRangeTest, EachDifficultyGivesItsElectiveRangeAndAnyOtherTextNormal) {
+    struct Case {
+        const char* text;
+        int min, max;
+    } cases[] = {{"Easy", 0, 3}, {"Normal", 3, 5}, {"Hard", 5, 7},
+                 {"hard", 3, 5}, {"", 3, 5},       {"Boss", 3, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AvatarFakeStory::RangeOf(c.text), std::make_pair(c.min, c.max)) << c.text;
+}
+
+TEST(ScoreFormulaTest, HundredPlusFourPerEditedSlotPlusThreePerUnlockedItem) {
+    struct Case {
+        int edits, unlocks, score;
+    } cases[] = {{0, 0, 100}, {1, 0, 104}, {0, 1, 103}, {5, 2, 126}, {3, 4, 124}};
+    for (const Case& c : cases) EXPECT_EQ(PanelBattleStory::SetPoint(c.edits, c.unlocks), c.score);
+}
+
+class MatchTest : public BattleStoryTest {
+  protected:
+    static PanelBattleStory* Panel() { return PanelBattleStory::instance.get(); }
+    static AvatarFakeStory* Bot() { return AvatarFakeStory::instance.get(); }
+    eng::GameObject* OpenLevel(int index) {
+        eng::GameObject* level = EnterLevel(index);
+        if (eng::GameObject* panel = InLevel("PanelBattle")) panel->SetActive(true);
+        Frames(1);
+        return level;
+    }
+};
+
+TEST_F(MatchTest, TheBotPicksOneElectiveSlotMoreThanItDrewWhileTheListLasts) {
+    OpenLevel(0);
+    if (eng::GameObject* g = InLevel("AvatarFake")) g->SetActive(true);
+    AvatarFakeStory* bot = Bot();
+    ASSERT_TRUE(bot);
+    const auto electives = bot->listPartElective;
+    ASSERT_GE(electives.size(), 4u);
+    struct Case {
+        int drawn;
+        size_t picked;
+    } cases[] = {{0, 1}, {2, 3}, {100, electives.size()}};
+    for (const Case& c : cases) {
+        bot->listPartElective = electives;
+        bot->indexPartElective.clear();
+        bot->countSearchElective = 0;
+        bot->maxItemElective = c.drawn;
+        bot->SearchPartElective();
+        EXPECT_EQ(bot->indexPartElective.size(), c.picked) << "drawn " << c.drawn;
+        for (int slot : bot->indexPartElective)
+            EXPECT_NE(std::find(electives.begin(), electives.end(), slot), electives.end());
+    }
+}
+
+TEST_F(MatchTest, ATieGoesToTheRivalAndTheResultIsStoredForTheLevel) {
+    OpenLevel(2);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel && panel->viewPoint_1 && panel->viewPoint_2);
+    struct Case {
+        int mine, theirs;
+        bool win;
+    } cases[] = {{120, 120, false}, {121, 120, true}, {119, 120, false}};
+    for (const Case& c : cases) {
+        panel->viewPoint_1->countPoint = c.mine;
+        panel->viewPoint_2->countPoint = c.theirs;
+        panel->SetUserWin();
+        EXPECT_EQ(panel->userWin, c.win) << c.mine << " vs " << c.theirs;
+        EXPECT_EQ(BattleStoryRecords::ReadStatusBtLevel().statusLevels[2].win, c.win);
+    }
+}
+
+TEST_F(MatchTest, TheNewestLevelOpensTheNextWonOrLostAndOlderLevelsChangeNothing) {
+    struct Case {
+        int unlock, index, after;
+    } cases[] = {{0, 0, 1}, {3, 3, 4}, {3, 1, 3}, {19, 19, 20}};
+    for (const Case& c : cases) {
+        Data::SetLevelBattleStoryUnlock(c.unlock);
+        OpenLevel(c.index);
+        ASSERT_TRUE(LevelBattleControll::instance);
+        Panel()->userWin = false;
+        LevelBattleControll::instance->UnlockNewLevel();
+        EXPECT_EQ(Data::LevelBattleStoryUnlock(), c.after) << "level index " << c.index;
+    }
+}
+
+TEST_F(MatchTest, AWinPaysItsHeartsOnceAndAskForARatingOnlyTheFirstTime) {
+    OpenLevel(0);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel);
+    panel->userWin = true;
+    panel->ShowUiEnd();
+    panel->ShowUiEnd();
+    EXPECT_EQ(Data::CountHeart(), PanelBattleStory::kWinHearts);
+    EXPECT_TRUE(panel->showRate);
+    EXPECT_TRUE(Data::FirstSavePicture());
+    EXPECT_TRUE(Active(panel->uiEnd.get()));
+    EXPECT_TRUE(Active(panel->contentWin.get()));
+    EXPECT_FALSE(Active(panel->contentLose.get()));
+
+    OpenLevel(0);
+    Panel()->userWin = true;
+    Panel()->ShowUiEnd();
+    EXPECT_EQ(Data::CountHeart(), 2 * PanelBattleStory::kWinHearts);
+    EXPECT_FALSE(Panel()->showRate) << "only the first win ever asks";
+}
+
+TEST_F(MatchTest, ARenameForCoinsIsChargedOnceAndNeedsFiftyCoins) {
+    OpenLevel(0);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel && panel->editName);
+    Data::SetCountCoin(40);
+    panel->BtEditNameBuyCoin();
+    EXPECT_EQ(Data::CountCoin(), 40);
+    EXPECT_FALSE(panel->editName->interactable());
+    Data::SetCountCoin(60);
+    panel->BtEditNameBuyCoin();
+    EXPECT_EQ(Data::CountCoin(), 10);
+    EXPECT_TRUE(panel->editName->interactable());
+    panel->editName->SetText("Lulu");
+    panel->ActionSubmitText();
+    EXPECT_FALSE(panel->editName->interactable());
+    EXPECT_EQ(Data::CountCoin(), 10);
+}
+
+TEST_F(MatchTest, NextPlaysTheFollowingLevelAndAfterTheLastOneShowsTheMap) {
+    OpenLevel(4);
+    Panel()->ActionNext();
+    EXPECT_EQ(SeamlessData::instance->levelBattleStory, 5);
+    Run(2.5);
+    ASSERT_TRUE(Level());
+    EXPECT_EQ(Level()->name(), "Level_6");
+
+    OpenLevel(19);
+    Panel()->ActionNext();
+    Run(2.5);
+    EXPECT_EQ(ActiveScene(), "BattleStory");
+    EXPECT_TRUE(Active(Map()));
+    EXPECT_EQ(Level(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class HeartPopupTest : public MatchTest {
+  protected:
+    PopupGetRewardBattleStory* OpenPopup(bool win) {
+        OpenLevel(0);
+        if (!Panel() || !Panel()->popupGetReward) return nullptr;
+        Panel()->userWin = win;
+        Panel()->ShowResult();
+        Frames(1);
+        return Panel()->popupGetReward->GetComponent<PopupGetRewardBattleStory>();
+    }
+    static bool Interactable(const eng::Ref<eng::Button>& bt) { return bt && bt->interactable(); }
+};
+
+TEST_F(HeartPopupTest, ThePointerRunsToAndFroOverTheNodesAndTheVideoButtonFixesTheReward) {
+    PopupGetRewardBattleStory* popup = OpenPopup(true);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->scoreNodes.size(), 5u);
+    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kWinHearts);
+    const float x0 = popup->PointerX();
+    Run(1);
+    EXPECT_GT(popup->PointerX(), x0) << "it moved right";
+    Run(3);
+    // It turns at the ends, at most one step past them.
+    const float step = 0.02f * 80 * PopupGetRewardBattleStory::kWorldUnit * 0.1f + 1;
+    EXPECT_GE(popup->PointerX(), popup->scoreNodes.front().Left() - step);
+    EXPECT_LE(popup->PointerX(), popup->scoreNodes.back().Right() + step);
+
+    const int multiplier = popup->Multiplier();
+    popup->OnAdTapped();
+    EXPECT_FALSE(popup->startMoving);
+    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kWinHearts * multiplier);
+    // No video is ready here: the error popup opened and the buttons work again.
+    EXPECT_TRUE(Interactable(popup->btWatchAds));
+    popup->OnAdTapped();
+    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kWinHearts * multiplier)
+        << "computed from the base each time";
+}
+
+TEST_F(HeartPopupTest, NoPaysTheBaseRewardOnceAndLeadsToTheResult) {
+    PopupGetRewardBattleStory* popup = OpenPopup(false);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kLoseHearts);
+    popup->OnNoTapped();
+    popup->OnNoTapped();
+    popup->ActionClose();
+    EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kLoseHearts);
+    EXPECT_FALSE(Interactable(popup->btNoAds));
+    Run(3.1);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(Active(Panel()->uiEnd.get()));
+    EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kLoseHearts)
+        << "a loss adds nothing more";
+}
+
+}  // namespace
