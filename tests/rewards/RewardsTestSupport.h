@@ -64,10 +64,19 @@ class RewardsTest : public GameSceneTest {
         eng::FirebaseAnalytics::Reset();
         host = std::make_shared<FakeHost>();
         EditorHost::Install(host);
+        LoadStart();
+        ASSERT_NE(router, nullptr);
+    }
+    // A later start of the game on the same store.
+    void Relaunch() {
+        eng::Engine::Get().Reset();
+        router = nullptr;
+        LoadStart();
+    }
+    void LoadStart() {
         eng::SceneManager::Register(0, "Start", [this](eng::Scene&) { BuildStart(); });
         eng::SceneManager::LoadScene(0);
         Frames(1);
-        ASSERT_NE(router, nullptr);
     }
     void TearDown() override {
         EditorHost::Install(nullptr);

@@ -4,6 +4,7 @@
 // all layers line up at one start position.
 #include <cairo.h>
 
+#include <string>
 #include <vector>
 
 #include "tools/artgen/Catalog.h"
@@ -57,6 +58,9 @@ std::vector<SpriteJob> PostcardJobs();
 std::vector<SpriteJob> RewardScreenJobs();
 // Everything under Sprites/BattleStory, and the flying gift box.
 std::vector<SpriteJob> BattleStoryJobs();
+// Sprites/UI/Shop/avatar_<i>: the shop seeds composed from the part sprites
+// already in outDir.
+bool WriteShopPortraits(const std::string& contentDir, const std::string& outDir);
 
 // Sounds under Sounds/.
 struct SoundJob {

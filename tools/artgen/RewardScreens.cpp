@@ -1,14 +1,30 @@
 // Sprites of the reward screens: the daily reward's day cells, titles and
 // gifts, the avatar shop's cells and the store's deal cards.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "tools/artgen/Art.h"
+#include "tools/artgen/Sheet.h"
 
 namespace artgen {
 
 namespace {
 
 const Rgba kWhite = Hex(0xFFFFFF);
+// Shop portraits: the upper body of the 1024 frame, from (112, 40), 800 wide.
+constexpr int kPortraitW = 400, kPortraitH = 480;
+constexpr double kCropX = 112, kCropY = 40, kCropW = 800;
+
+bool LoadJson(const std::string& file, nlohmann::json& out) {
+    std::ifstream in(file);
+    out = nlohmann::json::parse(in, nullptr, false);
+    if (in && !out.is_discarded()) return true;
+    std::fprintf(stderr, "artgen: cannot read %s\n", file.c_str());
+    return false;
+}
 
 SpriteJob Sprite(const std::string& path, int w, int h, int border, DrawFn fn) {
     SpriteJob j;
@@ -164,6 +180,50 @@ std::vector<SpriteJob> RewardScreenJobs() {
     std::vector<SpriteJob> jobs;
     AddDaily(jobs);
     return jobs;
+}
+
+bool WriteShopPortraits(const std::string& contentDir, const std::string& outDir) {
+    nlohmann::json seeds, palettes;
+    if (!LoadJson(contentDir + "/Data/Seeds.json", seeds) ||
+        !LoadJson(contentDir + "/Data/Palettes.json", palettes))
+        return false;
+    nlohmann::json shop =
+        nlohmann::json::parse(seeds.value("dataAvatarShop", std::string()), nullptr, false);
+    if (shop.is_discarded() || !shop.contains("listCharacter")) {
+        std::fprintf(stderr, "artgen: no shop avatars in the seeds\n");
+        return false;
+    }
+    std::vector<nlohmann::json> configs(kTemplates);
+    for (int t = 0; t < kTemplates; ++t)
+        if (!LoadJson(contentDir + "/DataScripttableObjects/Character/DataCharacter/ConfigSpriteChar" +
+                          std::to_string(t) + ".json",
+                      configs[size_t(t)]))
+            return false;
+    const std::vector<std::string> dirs = {contentDir, outDir};
+    bool ok = true;
+    const nlohmann::json& list = shop["listCharacter"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const nlohmann::json& a = list[i];
+        const int t = std::clamp(a.value("characterIndex", 0), 0, kTemplates - 1);
+        const std::vector<int> sprite = a.value("indexSpritePart", std::vector<int>{});
+        const std::vector<int> color = a.value("indexColorPart", std::vector<int>{});
+        SpriteJob job;
+        job.path = "Sprites/UI/Shop/avatar_" + std::to_string(i);
+        job.w = kPortraitW;
+        job.h = kPortraitH;
+        job.draw = [&, t, sprite, color](cairo_t* cr) {
+            RoundRect(cr, 0, 0, kPortraitW, kPortraitH, 40);
+            cairo_clip(cr);
+            cairo_rectangle(cr, 0, 0, kPortraitW, kPortraitH);
+            FillLinear(cr, 0, 0, 0, kPortraitH, {{0, Hex(0xFFF4F8)}, {1, Hex(0xFFD6E8)}});
+            const double k = kPortraitW / kCropW;
+            cairo_scale(cr, k, k);
+            cairo_translate(cr, -kCropX, -kCropY);
+            Compose(cr, dirs, configs[size_t(t)], palettes, sprite, color);
+        };
+        ok &= RenderSprite(outDir, job);
+    }
+    return ok;
 }
 
 }  // namespace artgen

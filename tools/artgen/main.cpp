@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
     for (char c : ok) failed += c ? 0 : 1;
     // Portraits are composed from the part sprites written above.
     if (!content.empty() && !WriteBoxPortraits(content, out)) ++failed;
+    if (!content.empty() && !WriteShopPortraits(content, out)) ++failed;
     if (!content.empty() && !WriteRankPortraits(content, out)) ++failed;
 
     std::vector<SoundJob> sounds = SoundJobs();
