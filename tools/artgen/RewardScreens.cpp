@@ -174,11 +174,20 @@ void AddDaily(std::vector<SpriteJob>& jobs) {
     jobs.push_back(Sprite(d + "rays", 512, 512, 0, [](cairo_t* cr) { Rays(cr, 512); }));
 }
 
+void AddStore(std::vector<SpriteJob>& jobs) {
+    jobs.push_back(Sprite("Sprites/UI/Store/deal_card", 220, 280, 60, [](cairo_t* cr) {
+        Card(cr, 220, 280, 40, Hex(0xFFFBEA), Hex(0xFFE6B0), Hex(0xF2B84A));
+        Sparkle(cr, 188, 40, 12);
+        Fill(cr, Hex(0xFFFFFF, 0.9));
+    }));
+}
+
 }  // namespace
 
 std::vector<SpriteJob> RewardScreenJobs() {
     std::vector<SpriteJob> jobs;
     AddDaily(jobs);
+    AddStore(jobs);
     return jobs;
 }
 

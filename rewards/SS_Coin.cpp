@@ -1,0 +1,42 @@
+#include "rewards/SS_Coin.h"
+
+#include "editor/EditorHost.h"
+#include "foundation/CountCoin.h"
+#include "foundation/Data.h"
+#include "foundation/FxCoin.h"
+#include "platform/GameObject.h"
+#include "platform/Layout.h"
+#include "platform/ui/Button.h"
+#include "rewards/ScreenStore.h"
+
+ENG_REGISTER_COMPONENT(SS_Coin);
+
+void SS_Coin::Serialize(eng::Fields& f) {
+    f("createCoinFlyVideo", createCoinFlyVideo);
+    f("countCoin", countCoin);
+    f("btVideo", btVideo);
+}
+
+void SS_Coin::Awake() {
+    screenStore = gameObject()->GetComponentInParent<ScreenStore>();
+    if (btVideo) btVideo->onClick.Add([this] { BtVideo(); }, this);
+}
+
+void SS_Coin::BtVideo() {
+    eng::Ref<SS_Coin> self(this);
+    EditorHost::Get().ShowVideo(
+        [self] {
+            if (self) self->ActionAddCoin();
+        },
+        "store", "coin");
+}
+
+void SS_Coin::ActionAddCoin() {
+    Data::SetCountCoin(Data::CountCoin() + kCoinsPerVideo);
+    if (createCoinFlyVideo) createCoinFlyVideo->CreateCoin();
+    Invoke("UpdateCoin", kUpdateDelay, [this] { UpdateCoin(); });
+}
+
+void SS_Coin::UpdateCoin() {
+    if (countCoin) countCoin->UpdateCoin();
+}

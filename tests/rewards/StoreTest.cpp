@@ -1,0 +1,214 @@
+// The store: the coin video, and the daily deal's draw, countdown across
+// closing, quitting and restarts (with the wall clock moved on), its
+// purchases into "premiumItems", and damaged stored values.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/CountCoin.h"
+#include "foundation/Data.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rewards/QuitStamp.h"
+#include "rewards/SS_Coin.h"
+#include "rewards/SS_DailyDeal.h"
+#include "rewards/ScreenStore.h"
+#include "tests/rewards/RewardsTestSupport.h"
+
+namespace rewardstest {
+namespace {
+
+class StoreTest : public RewardsTest {
+  protected:
+    void SetUp() override {
+        RewardsTest::SetUp();
+        eng::WallClock::SetFixed(1.7e9, 3600);
+    }
+    ScreenStore* Open() {
+        router->OpenScreenStore();
+        Frames(1);
+        return router->_screenStore ? router->_screenStore->GetComponent<ScreenStore>() : nullptr;
+    }
+    // Leaves by the home button and lets the store go.
+    void Home(ScreenStore* store) {
+        Tap(store->btHome);
+        Frames(1);
+        ASSERT_FALSE(router->_screenStore);
+    }
+    static std::string Timer(const SS_DailyDeal& deal) { return deal.textTimer->text(); }
+    static std::vector<int> Stored() { return Data::GetDataIndexRandomDD().indexRandoms; }
+    static std::vector<std::string> Premium() { return Data::GetDataPremiumItems().nameItems; }
+    static eng::SpritePtr SlotSprite(const SS_DailyDeal& deal, int k) {
+        return deal.imgItem[size_t(k)]->children()[1]->GetComponent<eng::Image>()->sprite();
+    }
+};
+
+TEST_F(StoreTest, TheFirstOpeningDrawsSixDistinctItemsAndCountsDownSixteenHours) {
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    ASSERT_EQ(store->configStore.deal.items.size(), 60u);
+    SS_DailyDeal& deal = *store->daily;
+    EXPECT_TRUE(Data::FirstOpenDailyDeal());
+    ASSERT_TRUE(SS_DailyDeal::Usable(deal.indexRandom));
+    EXPECT_EQ(Stored(), deal.indexRandom);
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_TRUE(SlotSprite(deal, k));
+        EXPECT_EQ(SlotSprite(deal, k), store->configStore.deal.items[size_t(deal.indexRandom[size_t(k)])]);
+    }
+    EXPECT_EQ(Timer(deal), "Refresh in: 15h59m");
+    EXPECT_EQ(deal.timeStop, 57599);
+    // Stored at the opening already.
+    EXPECT_EQ(Data::SecondsQuitSpin(), 57599);
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey(QuitStamp::key));
+}
+
+TEST_F(StoreTest, TheCountdownGoesOnAcrossClosingAndRestartsAndRedrawsWhenItRunsOut) {
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    const std::vector<int> first = store->daily->indexRandom;
+    store->daily->timeStop = 100;
+    Home(store);
+    EXPECT_EQ(Data::SecondsQuitSpin(), 100);
+
+    // 30 s later, after a restart: the same draw, 70 s left.
+    eng::WallClock::Advance(30);
+    Relaunch();
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->daily->indexRandom, first);
+    EXPECT_EQ(store->daily->timeStop, 69);  // the first second ticks at once
+    EXPECT_EQ(Timer(*store->daily), "Refresh in: 0h1m");
+
+    // Killed while open: the opening's own store keeps the time.
+    Run(10);
+    eng::WallClock::Advance(200);
+    Relaunch();
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(store->daily->indexRandom, first);
+    EXPECT_EQ(Stored(), store->daily->indexRandom);
+    EXPECT_EQ(store->daily->timeStop, 57599);
+
+    // Running out while open: 0h0m for a second, then a new draw.
+    const std::vector<int> second = store->daily->indexRandom;
+    store->daily->timeStop = 1;
+    Run(1);
+    EXPECT_EQ(store->daily->timeStop, 0);
+    EXPECT_EQ(Timer(*store->daily), "Refresh in: 0h0m");
+    Run(1);
+    EXPECT_NE(store->daily->indexRandom, second);
+    EXPECT_EQ(Timer(*store->daily), "Refresh in: 15h59m");
+}
+
+TEST_F(StoreTest, ABadStoredDrawOrCountdownIsRedrawnOrClamped) {
+    struct Case {
+        const char* name;
+        const char* draw;
+        int seconds;
+        bool redraw;
+        int timeStop;
+    };
+    const Case cases[] = {
+        {"good", R"({"indexRandoms":[1,10,17,22,35,55]})", 500, false, 499},
+        {"not JSON", "{broken", 500, true, 57599},
+        {"five long", R"({"indexRandoms":[1,10,17,22,35]})", 500, true, 57599},
+        {"out of range", R"({"indexRandoms":[1,10,17,22,35,60]})", 500, true, 57599},
+        {"duplicates", R"({"indexRandoms":[1,10,17,22,35,35]})", 500, true, 57599},
+        {"seconds too many", R"({"indexRandoms":[1,10,17,22,35,55]})", 900000, false, 57599},
+        {"seconds below zero", R"({"indexRandoms":[1,10,17,22,35,55]})", -5, true, 57599},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data::SetFirstOpenDailyDeal(true);
+        eng::PlayerPrefs::DeleteKey(QuitStamp::key);
+        eng::PlayerPrefs::SetString("indexRandomDailyDeal", c.draw);
+        Data::SetSecondsQuitSpin(c.seconds);
+        ScreenStore* store = Open();
+        ASSERT_NE(store, nullptr);
+        const SS_DailyDeal& deal = *store->daily;
+        EXPECT_TRUE(SS_DailyDeal::Usable(deal.indexRandom));
+        const std::vector<int> kept{1, 10, 17, 22, 35, 55};
+        EXPECT_EQ(deal.indexRandom != kept, c.redraw);
+        EXPECT_EQ(Stored(), deal.indexRandom);
+        EXPECT_EQ(deal.timeStop, c.timeStop);
+        Home(store);
+    }
+}
+
+TEST_F(StoreTest, TheCoinVideoPaysAHundredAndTheLabelCatchesUpAsTheCoinsLand) {
+    Data::SetCountCoin(20);
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    SS_Coin& coin = *store->coin;
+    Tap(coin.btVideo);
+    ASSERT_EQ(host->videos.size(), 1u);
+    EXPECT_EQ(host->videos[0].position, "store");
+    EXPECT_EQ(host->videos[0].rewardType, "coin");
+    EXPECT_EQ(Data::CountCoin(), 20);
+    host->Reward();
+    EXPECT_EQ(Data::CountCoin(), 120);
+    auto* label = coin.countCoin->textCoin.get();
+    EXPECT_EQ(label->text(), "20");
+    Run(0.5);
+    EXPECT_EQ(label->text(), "120");
+}
+
+TEST_F(StoreTest, DealSlotsGrantTheirItemForAVideoOrCoinsAsOftenAsTheyAreBought) {
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    SS_DailyDeal& deal = *store->daily;
+    auto nameOf = [&](int slot) {
+        return store->configStore.deal.items[size_t(deal.indexRandom[size_t(slot)])]->name();
+    };
+    // Slot 0: a video.
+    Tap(deal.btBuy[0]);
+    ASSERT_EQ(host->videos.size(), 1u);
+    EXPECT_EQ(host->videos[0].rewardType, "unlock item");
+    EXPECT_TRUE(Premium().empty());
+    host->Reward();
+    EXPECT_EQ(Premium(), std::vector<std::string>{nameOf(0)});
+    EXPECT_TRUE(deal.rewardItem->activeSelf());
+    EXPECT_EQ(deal.iconReward->sprite()->name(), nameOf(0));
+    Tap(deal.btCloseReward);
+    EXPECT_FALSE(deal.rewardItem->activeSelf());
+
+    // Slot 1: its price, twice.
+    const int price = deal.priceItem.at(1);
+    Data::SetCountCoin(price - 1);
+    Tap(deal.btBuy[1]);
+    EXPECT_EQ(Premium().size(), 1u);
+    EXPECT_EQ(Data::CountCoin(), price - 1);
+    Data::SetCountCoin(2 * price + 5);
+    Tap(deal.btBuy[1]);
+    Tap(deal.btBuy[1]);
+    EXPECT_EQ(Data::CountCoin(), 5);
+    EXPECT_EQ(store->coin->countCoin->textCoin->text(), "5");
+    EXPECT_EQ(Premium(), (std::vector<std::string>{nameOf(0), nameOf(1), nameOf(1)}));
+
+    // A damaged list is kept and nothing is charged.
+    eng::PlayerPrefs::SetString("premiumItems", "[oops");
+    Data::SetCountCoin(price);
+    Tap(deal.btBuy[1]);
+    EXPECT_EQ(Data::CountCoin(), price);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("premiumItems"), "[oops");
+}
+
+TEST_F(StoreTest, HomeAndQuitStoreTheCountdownWithTheStamp) {
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    store->daily->timeStop = 4321;
+    eng::PlayerPrefs::DeleteKey(QuitStamp::key);
+    store->daily->OnApplicationQuit();
+    EXPECT_EQ(Data::SecondsQuitSpin(), 4321);
+    EXPECT_TRUE(eng::PlayerPrefs::HasKey(QuitStamp::key));
+    store->daily->timeStop = 1234;
+    Home(store);
+    EXPECT_EQ(Data::SecondsQuitSpin(), 1234);
+}
+
+}  // namespace
+}  // namespace rewardstest
