@@ -15,6 +15,7 @@
 #include "ads/AdOrder.h"
 #include "ads/AdPaidData.h"
 #include "ads/AdSettings.h"
+#include "ads/AdStep.h"
 #include "ads/Advertiser.h"
 #include "ads/BannerPosition.h"
 #include "ads/BannerType.h"
@@ -169,6 +170,10 @@ class Advertisements : public eng::Behaviour {
 
     // ---- adapter reports: each stamps the kind's placement (banner and MREC
     // keep theirs) and raises the matching event ----
+    // The one road of every report: placement, the level's show counter, the
+    // end of a show (banner back, overlay off, OnAdHide) and the kind's event.
+    // A pair without an event is dropped.
+    void Report(SupportedAdTypes type, AdStep step, AdEventData data);
     void HandleBannerCallLoad(AdEventData data);
     void HandleBannerRequest(AdEventData data);
     void HandleBannerLoaded(AdEventData data);
@@ -417,6 +422,8 @@ class Advertisements : public eng::Behaviour {
     eng::Routine ToastRoutine();
     // Relay helpers.
     static void LevelCount(int LevelEvent::*counter);
+    // The kind's current placement; null for kinds that keep the adapter's.
+    const std::string* PlacementOf(SupportedAdTypes type) const;
     static void OverlayOff();
     void BannerBack();
     eng::Routine BannerBackRoutine();

@@ -1,19 +1,19 @@
 #pragma once
 // What both network adapters share: the hand-over of one ad step to the
-// mediator's reporting operation for its kind and action word, the retry
+// mediator's report table, the retry
 // back-off, the real-time stamps of shows and closes, and small helpers.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "ads/AdStep.h"
 #include "ads/SupportedAdTypes.h"
 #include "services/AdEventData.h"
 
 namespace VelaToolKit {
 
-// Passes the record to the mediator's Handle operation for (type, AdAction);
-// a pair without one is dropped.
-void ReportToMediator(SupportedAdTypes type, const AdEventData& e);
+// Passes the record to the mediator's report of (type, step).
+void ReportToMediator(SupportedAdTypes type, AdStep step, AdEventData e);
 
 // addition + factor * 2^min(6, retry) seconds.
 float RetryDelay(float addition, float factor, int retry);

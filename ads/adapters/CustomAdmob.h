@@ -10,6 +10,10 @@
 // Seven SDK notifications (rewarded shown, earned and closed, interstitial
 // shown and closed, banner loaded and shown) only raise a flag; the
 // per-frame step handles them, in a fixed order, on the next frame.
+//
+// The code is split by what it holds: CustomAdmob.cpp (start-up, per-frame
+// and focus steps), _Loads (requests, loads, retries), _Shows (shows, their
+// notifications, paid impressions), _Banner and _Consent.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,8 +22,10 @@
 
 #include "ads/AdLoadFailedData.h"
 #include "ads/AdPaidData.h"
+#include "ads/AdStep.h"
 #include "ads/ICustomAds.h"
 #include "ads/SupportedAdTypes.h"
+#include "ads/adapters/FullScreenSlot.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/WallClock.h"
@@ -76,9 +82,10 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
     // ---- further operations ----
     void ActionLoadAdsManual();
     void InitComplete(const eng::InitializationStatus& status);
-    void LoadInterstitial();
-    void LoadRewardedVideo();
-    void LoadAppOpenAd();
+    void LoadInterstitial() { Load(FullScreenKind::Interstitial); }
+    void LoadRewardedVideo() { Load(FullScreenKind::Rewarded); }
+    void LoadAppOpenAd() { Load(FullScreenKind::AppOpen); }
+    void Load(FullScreenKind kind);
     eng::AdRequest CreateRequest(SupportedAdTypes type);
     // The test-device id when asked for, else "".
     static std::string GetDeviceID(bool enableTestAllDevice);
@@ -102,7 +109,8 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
     int maxRetryCount = 10;
     float waitAdditionRetryLoadAd = 0;
 
-    std::string bannerId, interstitialId, rewardedVideoId, appOpenId, nativeId;
+    FullScreenSlots slots;
+    std::string bannerId, nativeId;
     std::string consent = "0", ccpaConsent = "0";
     std::string designedForFamilies = "false";
     bool directedForChildren = false;
@@ -120,19 +128,8 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
     float _bannerHeight = 100;
     eng::DateTime appOpenExpireTime;
 
-    float timeShowInterstitial = 0, timeShowRewarded = 0, timeShowAppOpen = 0;
-    int currentRetryInterstitial = 0, currentRetryRewardedVideo = 0, currentRetryAppOpen = 0;
-    bool interstitialFailedToLoad = false, rewardedVideoFailedToLoad = false,
-         appOpenFailedToLoad = false;
-    float reloadTimeOfInterstitial = 0, reloadTimeOfRewardVideo = 0, reloadTimeOfAppOpen = 0;
-    bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false;
-
-    bool isRewardCloseCallback = false, isRewardShowCallback = false, isRewardEarnCallback = false,
-         isInterShowCallback = false, isInterCloseCallback = false, isBannerLoadedCallback = false,
-         isBannerShowCallback = false;
-
-    std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
-        adSourceNameBanner;
+    bool isRewardEarnCallback = false, isBannerLoadedCallback = false, isBannerShowCallback = false;
+    std::string adSourceNameBanner;
 
     CompleteMethod OnCompleteMethod;
     CompleteMethodWithAdvertiser OnCompleteMethodWithAdvertiser;
@@ -146,52 +143,47 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
 
     bool isCallActionLoadAds = false;
 
-    AdLoadFailedData bannerErrorLoadFailed, interstitialErrorLoadFailed, rewardedErrorLoadFailed;
-    AdPaidData bannerPaidData, interstitialPaidData, rewardedPaidData, appOpenPaidData;
+    AdLoadFailedData bannerErrorLoadFailed;
+    AdPaidData bannerPaidData;
 
   private:
-    enum class Kind { Interstitial, Rewarded, AppOpen };
-
     void DebugLine(const std::string& line) const;
     // A new record of one step of the banner, interstitial, rewarded or
     // app-open ad.
-    AdEventData Event(SupportedAdTypes type, const char* action) const;
+    AdEventData Event(SupportedAdTypes type, AdStep step) const;
+    void Report(SupportedAdTypes type, AdStep step) const;
 
-    // Load completions.
-    void InterstitialLoadCallback(std::shared_ptr<eng::InterstitialAd> ad,
-                                  std::optional<eng::LoadAdError> error);
-    void LoadRewardedVideoCallback(std::shared_ptr<eng::RewardedAd> ad,
-                                   std::optional<eng::LoadAdError> error);
-    void AppOpenLoadCallback(std::shared_ptr<eng::AppOpenAd> ad,
-                             std::optional<eng::LoadAdError> error);
-    void InterstitialFailed(const eng::LoadAdError& error);
-    void RewardedVideoFailed(const eng::LoadAdError& error);
-    void OnAppOpenLoadFailed(const eng::LoadAdError& error);
+    // Loads.
+    void Loaded(FullScreenKind kind, std::shared_ptr<eng::FullScreenAd> ad,
+                std::optional<eng::LoadAdError> error);
+    void LoadFailed(FullScreenKind kind, const eng::LoadAdError& error);
     // Counts a retry and asks the per-frame step to schedule it.
-    void RetryStep(Kind kind);
+    void RetryStep(FullScreenKind kind);
     static AdLoadFailedData FailedData(const eng::LoadAdError& error);
+    // The held ad of a kind, or null.
+    eng::FullScreenAd* AdOf(FullScreenKind kind) const;
+    void Hold(FullScreenKind kind, const std::shared_ptr<eng::FullScreenAd>& ad);
+    // An ad held and able to show (an app-open ad also within its four hours).
+    bool Ready(FullScreenKind kind) const;
+    // A load in flight or a retry waiting to run.
+    bool LoadPending(FullScreenKind kind) const;
 
-    void RegisterEventHandlers(const std::shared_ptr<eng::InterstitialAd>& ad);
-    void RegisterRewardVideoEventHandlers(const std::shared_ptr<eng::RewardedAd>& ad);
-    void RegisterAppOpenEventHandlers(const std::shared_ptr<eng::AppOpenAd>& ad);
-
-    // Deferred steps (per frame) and immediate ones.
-    void OnAdClosed();
-    void OnAdOpening();
+    // Shows and their notifications.
+    void RegisterHandlers(FullScreenKind kind, eng::FullScreenAd& ad);
+    // The call_show record; the kind's show time starts now.
+    void ReportCallShow(FullScreenKind kind);
+    void Opened(FullScreenKind kind);
+    void Closed(FullScreenKind kind);
     void RewardedVideoWatched();
-    void HandleRewardedVideoWatched();
-    void InterstitialOpening();
-    void InterstitialClosedEvent();
-    void BannerLoadSucces();
-    void OnBannerShow();
-    void InterstitialShowFailed(const std::string& message);
-    void OnAdFailedToShow(const std::string& message);
-    void OnAppOpenShow();
-    void OnAppOpenClosed();
-    void OnAppOpenFailedToShow(const std::string& message);
+    // A show that failed: a reload when none is ready or pending, the
+    // continuation, then the show_failed record.
+    void ShowFailed(FullScreenKind kind, const std::string& message,
+                    std::function<void()> continuation);
+    // The continuations a close or failure of that kind ends (rewarded: none).
+    std::function<void()> TakeClosed(FullScreenKind kind);
     // A show asked while the ad cannot be shown: the same road as a show that
     // failed, on the next frame (so after the mediator's own show steps).
-    void NotShownNextFrame(Kind kind, std::function<void()> continuation);
+    void NotShownNextFrame(FullScreenKind kind, std::function<void()> continuation);
     eng::Routine NextFrameThen(std::function<void()> fn);
 
     // Paid impressions.
@@ -199,6 +191,8 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
 
     // Banner.
     void LoadBanner();
+    void BannerLoadSucces();
+    void OnBannerShow();
     void BannerLoadFailed(const eng::LoadAdError& error);
     void BannerClickedEvent();
     void DestroyBannerView();
@@ -214,15 +208,6 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
     void OnShowForm(std::optional<eng::FormError> error);
     void OnConsentPopupClosed(std::optional<eng::FormError> error);
 
-    bool IsInterstitialReady() const;
-    bool IsRewardedReady() const;
-    // A load in flight or a retry waiting to run.
-    bool LoadPending(Kind kind) const;
-
-    bool loadingInterstitial_ = false, loadingRewarded_ = false, loadingAppOpen_ = false;
-    // A type whose last failed load found no retry left; the focus step
-    // loads it again.
-    bool gaveUpInterstitial_ = false, gaveUpRewarded_ = false, gaveUpAppOpen_ = false;
     bool subscribedManual_ = false;
 };
 

@@ -5,15 +5,20 @@
 // handled where it arrives (the main loop); failed loads retry on their own
 // delayed calls with a back-off twenty times as long as AdMob's; the banner is
 // created once and refreshed by the SDK.
+//
+// The code is split as AdMob's: CustomAppLovin.cpp (start-up, per-frame and
+// focus steps), _Loads, _Shows, _Banner and _Consent.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/AdPaidData.h"
+#include "ads/AdStep.h"
 #include "ads/BannerPosition.h"
 #include "ads/ICustomAds.h"
 #include "ads/SupportedAdTypes.h"
+#include "ads/adapters/FullScreenSlot.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/ads/MaxSdk.h"
@@ -66,9 +71,10 @@ class CustomAppLovin : public eng::Behaviour, public ICustomAds {
     // ---- further operations ----
     void ActionLoadAdsManual();
     void ApplovinInitialized(const eng::MaxSdkConfiguration& configuration);
-    void LoadAppOpenAd();
-    void LoadInterstitial();
-    void LoadRewardedVideo();
+    void LoadAppOpenAd() { Load(FullScreenKind::AppOpen); }
+    void LoadInterstitial() { Load(FullScreenKind::Interstitial); }
+    void LoadRewardedVideo() { Load(FullScreenKind::Rewarded); }
+    void Load(FullScreenKind kind);
     static std::string GetDeviceID(bool enableTestAllDevice);
 
     // Consent kept under the preference keys "UserConsent" and "CcpaConsent";
@@ -91,19 +97,15 @@ class CustomAppLovin : public eng::Behaviour, public ICustomAds {
     float waitAdditionRetryLoadAd = 0;
     UserConsent consent = UserConsent::Unset;
     UserConsent ccpaConsent = UserConsent::Unset;
-    std::string bannerId, interstitialId, rewardedVideoId, appOpenId, mrecId;
+    FullScreenSlots slots;
+    std::string bannerId, mrecId;
     bool directedForChildren = false;
     bool debug = false;
     bool initialized = false;
     bool bannerUsed = false;
     bool isCalledCreateBanner = false;
     bool rewardedVideoCompleted = false;
-    float timeShowInterstitial = 0, timeShowRewarded = 0, timeShowAppOpen = 0;
-    int retryNumberInterstitial = 0, retryNumberRewarded = 0, retryNumberAppOpen = 0;
-    float reloadTimeOfInterstitial = 0, reloadTimeOfRewardVideo = 0, reloadTimeOfAppOpen = 0;
-    bool isLockReloadInter = false, isLockReloadReward = false, isLockReloadAppOpen = false;
-    std::string adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen,
-        adSourceNameBanner;
+    std::string adSourceNameBanner;
 
     CompleteMethod OnCompleteMethod;
     CompleteMethodWithAdvertiser OnCompleteMethodWithAdvertiser;
@@ -115,34 +117,32 @@ class CustomAppLovin : public eng::Behaviour, public ICustomAds {
     bool isCallActionLoadAds = false;
 
   private:
-    enum class Kind { Interstitial, Rewarded, AppOpen };
-
     void DebugLine(const std::string& line) const;
     std::string Name() const;
-    AdEventData Event(SupportedAdTypes type, const char* action) const;
-    AdEventData BannerEvent(const char* action, BannerPosition position) const;
+    AdEventData Event(SupportedAdTypes type, AdStep step) const;
+    void Report(SupportedAdTypes type, AdStep step) const;
+    AdEventData BannerEvent(AdStep step, BannerPosition position) const;
 
     // Subscribes a kind's SDK notifications (once) and loads it.
-    void SubscribeAndLoad(Kind kind);
+    void SubscribeAndLoad(FullScreenKind kind);
     void LoadBannerAds();
-    void LoadAppOpenAds();
-    void LoadInterstialAds();
-    void LoadRewardAds();
 
-    void OnLoaded(Kind kind, const std::string& unit, const eng::MaxAdInfo& info);
-    void OnLoadFailed(Kind kind, const std::string& unit, const eng::MaxErrorInfo& error);
-    void OnDisplayed(Kind kind, const std::string& unit);
-    void OnDisplayFailed(Kind kind, const std::string& unit, const eng::MaxErrorInfo& error,
-                         const eng::MaxAdInfo& info);
-    void OnClicked(Kind kind, const std::string& unit);
-    void OnRevenuePaid(Kind kind, const std::string& unit, const eng::MaxAdInfo& info);
-    void OnInterstitialDismissedEvent(const std::string& unit);
-    void OnRewardedAdDismissedEvent(const std::string& unit);
-    void OnAppOpenDismissedEvent(const std::string& unit);
+    void OnLoaded(FullScreenKind kind, const std::string& unit, const eng::MaxAdInfo& info);
+    void OnLoadFailed(FullScreenKind kind, const std::string& unit, const eng::MaxErrorInfo& error);
+    void OnDisplayed(FullScreenKind kind, const std::string& unit);
+    void OnDisplayFailed(FullScreenKind kind, const std::string& unit,
+                         const eng::MaxErrorInfo& error, const eng::MaxAdInfo& info);
+    void OnClicked(FullScreenKind kind, const std::string& unit);
+    void OnRevenuePaid(FullScreenKind kind, const std::string& unit, const eng::MaxAdInfo& info);
+    void OnDismissed(FullScreenKind kind, const std::string& unit);
     void OnRewardedAdReceivedRewardEvent(const std::string& unit);
+    // The call_show record; the kind's show time starts now.
+    void ReportCallShow(FullScreenKind kind);
+    // Runs the continuations a close or failure of that kind ends.
+    void RunClosed(FullScreenKind kind);
     // A show asked while no ad is ready: reported as a failed show on the
     // next frame, after the mediator's own show steps.
-    void NotShownNextFrame(Kind kind, std::function<void()> continuation);
+    void NotShownNextFrame(FullScreenKind kind, std::function<void()> continuation);
     eng::Routine NextFrameThen(std::function<void()> fn);
 
     void PaidEvent(SupportedAdTypes type, const eng::MaxAdInfo& info);
@@ -152,18 +152,12 @@ class CustomAppLovin : public eng::Behaviour, public ICustomAds {
     void BannerShown();
     void AnswerBanner(bool displayed);
 
-    void Load(Kind kind);
-    bool Ready(Kind kind) const;
-    bool LoadPending(Kind kind) const;
-    const std::string& UnitOf(Kind kind) const;
-    static SupportedAdTypes TypeOf(Kind kind);
+    bool Ready(FullScreenKind kind) const;
+    bool LoadPending(FullScreenKind kind) const;
 
     bool sdkInitialized_ = false;
     bool subscribedManual_ = false;
     bool subscribedBanner_ = false;
-    bool subscribed_[3] = {false, false, false};
-    bool loading_[3] = {false, false, false};
-    bool gaveUp_[3] = {false, false, false};
     bool bannerLoaded_ = false;
     bool bannerDestroyed_ = false;
 };

@@ -25,6 +25,7 @@ using eng::AdNetwork;
 using eng::AdStandIns;
 using eng::LoadOutcome;
 using VelaToolKit::CustomAdmob;
+using Kind = VelaToolKit::FullScreenKind;
 using Strings = std::vector<std::string>;
 
 class AdmobTest : public AdapterTest {
@@ -58,7 +59,7 @@ TEST_F(AdmobTest, StartsTheSdkAndLoadsAppOpenInterstitialRewardedInThatOrder) {
     CustomAdmob* a = Admob();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->initialized);
-    EXPECT_EQ(a->interstitialId, "local-admob-idInterstitial");
+    EXPECT_EQ(a->slots[Kind::Interstitial].id, "local-admob-idInterstitial");
     EXPECT_TRUE(eng::MobileAds::RaisesAdEventsOnMainThread());
     // Test devices are off: one empty id.
     EXPECT_EQ(eng::MobileAds::GetRequestConfiguration().testDeviceIds, Strings{""});
@@ -77,7 +78,7 @@ TEST_F(AdmobTest, StartsTheSdkAndLoadsAppOpenInterstitialRewardedInThatOrder) {
     a->InitializeAds(UserConsent::Deny, UserConsent::Deny, {});
     EXPECT_EQ(a->maxRetryCount, 3);
     EXPECT_EQ(a->consent, "0");
-    EXPECT_EQ(a->interstitialId, "local-admob-idInterstitial");
+    EXPECT_EQ(a->slots[Kind::Interstitial].id, "local-admob-idInterstitial");
     EXPECT_EQ(AdStandIns::CountCalls(AdNetwork::AdMob, "MobileAds.Initialize"), 1u);
 }
 
@@ -111,8 +112,8 @@ TEST_F(AdmobTest, RemoteKeysReplaceTheUnitIdsTheyName) {
     key.rewarded_id = "remote-rewarded";
     Remote()->AdmobKey = key;
     StartAdmob();
-    EXPECT_EQ(Admob()->rewardedVideoId, "remote-rewarded");
-    EXPECT_EQ(Admob()->interstitialId, "local-admob-idInterstitial");
+    EXPECT_EQ(Admob()->slots[Kind::Rewarded].id, "remote-rewarded");
+    EXPECT_EQ(Admob()->slots[Kind::Interstitial].id, "local-admob-idInterstitial");
 }
 
 TEST_F(AdmobTest, FailedLoadsRetryAfterTwoToTheNSecondsThenRestUntilFocus) {
@@ -128,7 +129,7 @@ TEST_F(AdmobTest, FailedLoadsRetryAfterTwoToTheNSecondsThenRestUntilFocus) {
     for (int i = 0; i < 10; i++)
         // One frame for the per-frame step that schedules the retry.
         EXPECT_NEAR(loads[i + 1].time - fails[i].time, expected[i], 2.5 * kFrame) << i;
-    EXPECT_EQ(a->currentRetryInterstitial, 10);
+    EXPECT_EQ(a->slots[Kind::Interstitial].retry, 10);
     EXPECT_FALSE(a->IsInvoking("LoadInterstitial"));
     EXPECT_EQ(fails[0].data.AdErrorMessage, "No fill.");
     EXPECT_TRUE(HasLine("Admob Interstitial Load Failed, Retry Number [9]"));
@@ -145,7 +146,7 @@ TEST_F(AdmobTest, FailedLoadsRetryAfterTwoToTheNSecondsThenRestUntilFocus) {
     EXPECT_EQ(SeenSteps("Admob inter call_load").size(), 12u);
     eng::Engine::Get().SendFocus(true);
     ASSERT_TRUE(StepUntil([&] { return a->IsInterstitialAvailable(); }));
-    EXPECT_EQ(a->currentRetryInterstitial, 0);
+    EXPECT_EQ(a->slots[Kind::Interstitial].retry, 0);
     // With an ad ready, focus loads nothing.
     eng::Engine::Get().SendFocus(true);
     EXPECT_EQ(SeenSteps("Admob inter call_load").size(), 13u);
@@ -158,7 +159,7 @@ TEST_F(AdmobTest, FocusLoadsNothingWhileARetryIsWaiting) {
     ASSERT_TRUE(StepUntil([&] { return Seen("Admob reward load_failed").size() == 1; }));
     Step();
     ASSERT_TRUE(a->IsInvoking("LoadRewardedVideo"));
-    ASSERT_EQ(a->currentRetryRewardedVideo, a->maxRetryCount);
+    ASSERT_EQ(a->slots[Kind::Rewarded].retry, a->maxRetryCount);
     eng::Engine::Get().SendFocus(true);
     EXPECT_EQ(Seen("Admob reward call_load").size(), 1u);
     // The retry runs and fails: now the type has given up, and focus reloads it.
@@ -175,17 +176,17 @@ TEST_F(AdmobTest, OfflineLoadsWaitForTheConnectionAndResetTheRetries) {
     CustomAdmob* a = Admob();
     Run(2);
     EXPECT_TRUE(Seen("Admob").empty());
-    EXPECT_TRUE(a->isLockReloadInter);
-    EXPECT_TRUE(a->isLockReloadReward);
-    EXPECT_TRUE(a->isLockReloadAppOpen);
+    EXPECT_TRUE(a->slots[Kind::Interstitial].lockReload);
+    EXPECT_TRUE(a->slots[Kind::Rewarded].lockReload);
+    EXPECT_TRUE(a->slots[Kind::AppOpen].lockReload);
     EXPECT_EQ(AdStandIns::CountCalls(AdNetwork::AdMob, "RewardedAd.Load"), 0u);
-    a->currentRetryRewardedVideo = 4;
+    a->slots[Kind::Rewarded].retry = 4;
     Step();
-    EXPECT_EQ(a->currentRetryRewardedVideo, 0);
+    EXPECT_EQ(a->slots[Kind::Rewarded].retry, 0);
 
     SetOffline(false);
     Step();
-    EXPECT_FALSE(a->isLockReloadReward);
+    EXPECT_FALSE(a->slots[Kind::Rewarded].lockReload);
     EXPECT_EQ(Seen("Admob reward call_load").size(), 1u);
     EXPECT_EQ(Seen("Admob inter call_load").size(), 1u);
     EXPECT_EQ(Seen("Admob appopen call_load").size(), 1u);
@@ -263,7 +264,7 @@ TEST_F(AdmobTest, PaidImpressionsCarryMicrosAndTheirSingleDivision) {
     CustomAdmob* a = StartLoaded();
     a->ShowInterstitial([] {});
     ASSERT_TRUE(StepUntil([&] { return !Seen("Admob inter paid").empty(); }));
-    const AdPaidData& d = a->interstitialPaidData;
+    const AdPaidData& d = a->slots[Kind::Interstitial].paidData;
     EXPECT_DOUBLE_EQ(d.DefaultValue, 1500000);
     EXPECT_DOUBLE_EQ(d.MicroValue, 1500000);
     EXPECT_DOUBLE_EQ(d.Value, 1.5);
@@ -290,7 +291,7 @@ TEST_F(AdmobTest, PaidImpressionsCarryMicrosAndTheirSingleDivision) {
         if (l.find("paid") != std::string::npos) paid.push_back(l);
     // App-open ads report the event before the revenue.
     EXPECT_EQ(paid, (Strings{"Admob appopen paid", "Admob paid AppOpen"}));
-    EXPECT_FLOAT_EQ(float(a->appOpenPaidData.Value), 0.25f);
+    EXPECT_FLOAT_EQ(float(a->slots[Kind::AppOpen].paidData.Value), 0.25f);
 }
 
 TEST_F(AdmobTest, ConsentDenyAloneSetsTheNonPersonalisedExtras) {
@@ -513,7 +514,7 @@ TEST_F(AdmobTest, ConsentFormAtFirstStartHoldsGameTimeUntilAnswered) {
     EXPECT_TRUE(ads->isGDPRAvailable);
     ASSERT_TRUE(StepUntil([] { return AdStandIns::ConsentDialogOpen(); }, 600));
     EXPECT_EQ(eng::Time::timeScale(), 0);
-    EXPECT_EQ(Admob()->interstitialId, "");  // the networks wait for the form
+    EXPECT_EQ(Admob()->slots[Kind::Interstitial].id, "");  // the networks wait for the form
     AdStandIns::AnswerConsent(false);
     ASSERT_TRUE(StepUntil([&] { return Admob()->initialized; }));
     EXPECT_EQ(eng::Time::timeScale(), 1);

@@ -21,6 +21,7 @@ using eng::AdStandIns;
 using eng::LoadOutcome;
 using eng::MaxSdk;
 using VelaToolKit::CustomAppLovin;
+using Kind = VelaToolKit::FullScreenKind;
 using Strings = std::vector<std::string>;
 
 class MaxTest : public AdapterTest {
@@ -117,8 +118,8 @@ TEST_F(MaxTest, FailedLoadsRetryTwentyTimesLongerThenRestUntilFocus) {
     const double expected[] = {40, 80, 160, 320, 640, 1280, 1280, 1280, 1280, 1280};
     for (int i = 0; i < 10; i++)
         EXPECT_NEAR(loads[i + 1].time - fails[i].time, expected[i], 0.3) << i;
-    EXPECT_FLOAT_EQ(m->reloadTimeOfRewardVideo, 1280);
-    EXPECT_EQ(m->retryNumberRewarded, 10);
+    EXPECT_FLOAT_EQ(m->slots[Kind::Rewarded].reloadTime, 1280);
+    EXPECT_EQ(m->slots[Kind::Rewarded].retry, 10);
     EXPECT_FALSE(m->IsInvoking("LoadRewardedVideo"));
     EXPECT_EQ(fails[0].data.AdErrorMessage, "No Fill");
     EXPECT_TRUE(HasLine("MAX RETRY Reward Video 10"));
@@ -128,7 +129,7 @@ TEST_F(MaxTest, FailedLoadsRetryTwentyTimesLongerThenRestUntilFocus) {
     eng::Engine::Get().SendFocus(true);
     EXPECT_EQ(SeenSteps("AppLovin reward call_load").size(), 12u);
     ASSERT_TRUE(StepUntil([&] { return m->IsRewardVideoAvailable(); }));
-    EXPECT_EQ(m->retryNumberRewarded, 0);
+    EXPECT_EQ(m->slots[Kind::Rewarded].retry, 0);
 }
 
 TEST_F(MaxTest, OfflineLoadsResetTheCounterAndWaitForTheConnection) {
@@ -137,14 +138,15 @@ TEST_F(MaxTest, OfflineLoadsResetTheCounterAndWaitForTheConnection) {
     CustomAppLovin* m = Max();
     ASSERT_TRUE(StepUntil([] { return MaxSdk::IsInitialized(); }));
     Step();
-    EXPECT_TRUE(m->isLockReloadInter && m->isLockReloadReward && m->isLockReloadAppOpen);
+    EXPECT_TRUE(m->slots[Kind::Interstitial].lockReload && m->slots[Kind::Rewarded].lockReload &&
+                m->slots[Kind::AppOpen].lockReload);
     EXPECT_EQ(AdStandIns::CountCalls(AdNetwork::AppLovin, "MaxSdk.LoadRewardedAd"), 0u);
-    m->retryNumberInterstitial = 3;
+    m->slots[Kind::Interstitial].retry = 3;
     Step();
-    EXPECT_EQ(m->retryNumberInterstitial, 0);
+    EXPECT_EQ(m->slots[Kind::Interstitial].retry, 0);
     SetOffline(false);
     Step();
-    EXPECT_FALSE(m->isLockReloadReward);
+    EXPECT_FALSE(m->slots[Kind::Rewarded].lockReload);
     EXPECT_EQ(AdStandIns::CountCalls(AdNetwork::AppLovin, "MaxSdk.LoadRewardedAd"), 1u);
     EXPECT_EQ(AdStandIns::CountCalls(AdNetwork::AppLovin, "MaxSdk.LoadInterstitial"), 1u);
     EXPECT_EQ(AdStandIns::CountCalls(AdNetwork::AppLovin, "MaxSdk.LoadAppOpenAd"), 1u);
@@ -211,7 +213,7 @@ TEST_F(MaxTest, AnInterstitialAskedWithNoneReadyStillStampsTheShowAndRunsTheCont
     m->ShowInterstitial([&] { closed++; });
     EXPECT_EQ(Seen(""), Strings{"AppLovin inter call_show"});
     EXPECT_GT(SeenSteps("AppLovin inter call_show")[0].data.AdDistance, 3000);
-    EXPECT_NEAR(m->timeShowInterstitial, eng::Time::realtimeSinceStartup(), 0.01);
+    EXPECT_NEAR(m->slots[Kind::Interstitial].timeShow, eng::Time::realtimeSinceStartup(), 0.01);
     EXPECT_EQ(closed, 0);
     Step();
     EXPECT_EQ(closed, 1);
@@ -237,11 +239,11 @@ TEST_F(MaxTest, RevenueBecomesAPaidRecordInDollars) {
     Advertisements::Instance()->OnPaid.Add(
         [&](const std::string&, const std::string&, const AdPaidData& d) { got = d; });
     eng::MaxAdInfo info;
-    info.AdUnitIdentifier = m->rewardedVideoId;
+    info.AdUnitIdentifier = m->slots[Kind::Rewarded].id;
     info.NetworkName = "Mintegral";
     info.Revenue = 0.0042;
     info.RevenuePrecision = "exact";
-    eng::MaxSdkCallbacks::Rewarded.OnAdRevenuePaidEvent(m->rewardedVideoId, info);
+    eng::MaxSdkCallbacks::Rewarded.OnAdRevenuePaidEvent(m->slots[Kind::Rewarded].id, info);
     EXPECT_DOUBLE_EQ(got.Value, 0.0042);
     EXPECT_DOUBLE_EQ(got.DefaultValue, 0.0042);
     EXPECT_DOUBLE_EQ(got.MicroValue, 4200);
