@@ -384,7 +384,15 @@ void Advertisements::UpdateSettings(const AdOrder& order) {
 void Advertisements::LoadFile() {
     if (!adSettings) return;
     const std::string& url = adSettings->externalFileUrl;
-    if (url.empty() || !(url.rfind("http", 0) == 0 || url.rfind("file", 0) == 0)) return;
+    if (!VelaToolKit::FileLoader::IsAllowedAddress(url)) {
+        // The asset's placeholder text is no address; anything else is refused aloud.
+        if (url.find("://") != std::string::npos)
+            eng::Log::Warning(
+                "External ad-order address refused (https, or a file of the "
+                "game's content): " +
+                eng::SanitizeForLog(url));
+        return;
+    }
     StartCoroutine(LoadFileRoutine(url));
 }
 

@@ -163,7 +163,8 @@ class Advertisements : public eng::Behaviour {
     void ShowInterstitialWhenLoading(Closed completed);
     bool IsShowAppOpenWhenLoadingDone() const { return isShowedAppOpenWhenLoading; }
 
-    // The adapters load the kinds held for manual loading.
+    // The adapters load the kinds held for manual loading; one whose SDK is
+    // still starting loads them once it has started.
     void LoadAdsManual();
     // "Video is not ready yet" on the toolkit's toast.
     void ShowToastNoVideo();
@@ -242,6 +243,7 @@ class Advertisements : public eng::Behaviour {
     void ShowBanner(VelaToolKit::SupportedAdvertisers advertiser);
     // A reload first when a collapsible banner may show, then a forced show.
     void ShowBannerCollap();
+    // The current network's banner again; when it has none, a new cycle.
     void ForceShowBanner();
     void ForceReloadBanner();
     void HideBanner();
@@ -323,6 +325,7 @@ class Advertisements : public eng::Behaviour {
     bool interLoadManual = false;
     bool mrecLoadManual = false;
     bool nativeLoadManual = false;
+    bool manualLoadAsked = false;  // LoadAdsManual was called in this run
     // --- native and MREC ---
     VelaToolKit::ICustomAds* currentNativeAdvertiser = nullptr;
     VelaToolKit::ICustomAds* currentMrecAdvertiser = nullptr;

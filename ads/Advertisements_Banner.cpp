@@ -85,9 +85,13 @@ void Advertisements::ShowBannerCollap() {
 
 void Advertisements::ForceShowBanner() {
     if (currentBannerAdvertiser && IsBannerAvailable()) {
-        currentBannerAdvertiser->ShowBanner([](bool result) {
+        eng::Ref<Advertisements> self(this);
+        currentBannerAdvertiser->ShowBanner([self](bool result) {
             eng::Log::Info(std::string("Force Show Banner ") +
                            VelaToolKit::ValueText::Bool(result));
+            // The current network has none to show (never made, or it needs
+            // a request it cannot make offline): the others get their turn.
+            if (!result && self) self->ShowBanner();
         });
         return;
     }

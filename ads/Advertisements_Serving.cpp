@@ -405,6 +405,7 @@ eng::Routine Advertisements::InterLoadingWait(Closed completed) {
 // ---- other ----
 
 void Advertisements::LoadAdsManual() {
+    manualLoadAsked = true;
     ActionLoadAdManual();
 }
 

@@ -1,9 +1,12 @@
 #include "ads/FileLoader.h"
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Paths.h"
 #include "platform/services/HttpClient.h"
 
 namespace VelaToolKit {
@@ -26,6 +29,25 @@ struct CancelOnExit {
 };
 
 }  // namespace
+
+bool FileLoader::IsAllowedAddress(const std::string& address) {
+    if (address.rfind("https://", 0) == 0) return address.size() > 8;
+    constexpr std::string_view kFile = "file://";
+    if (address.rfind(kFile, 0) != 0) return false;
+    namespace fs = std::filesystem;
+    const fs::path file(address.substr(kFile.size()));
+    if (!file.is_absolute()) return false;
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    for (const std::string& dir : eng::Paths::ContentDirs()) {
+        const fs::path root = fs::weakly_canonical(fs::path(dir), ec);
+        if (ec || root.empty()) continue;
+        const fs::path rel = resolved.lexically_relative(root);
+        if (!rel.empty() && *rel.begin() != ".." && rel != ".") return true;
+    }
+    return false;
+}
 
 eng::Routine FileLoader::LoadFile(std::string address, bool debug) {
     auto answer = std::make_shared<Answer>();

@@ -145,6 +145,8 @@ void CustomAdmob::InitComplete(const eng::InitializationStatus& status) {
     if (!(manual && ads->appOpenLoadManual)) Load(FullScreenKind::AppOpen);
     if (!(manual && ads->interLoadManual)) Load(FullScreenKind::Interstitial);
     if (!(manual && ads->rewardLoadManual)) Load(FullScreenKind::Rewarded);
+    // Asked for while the SDK was starting.
+    if (ads->manualLoadAsked) ActionLoadAdsManual();
 }
 
 void CustomAdmob::ActionLoadAdsManual() {

@@ -163,7 +163,7 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
     // The held ad of a kind, or null.
     eng::FullScreenAd* AdOf(FullScreenKind kind) const;
     void Hold(FullScreenKind kind, const std::shared_ptr<eng::FullScreenAd>& ad);
-    // An ad held and able to show (an app-open ad also within its four hours).
+    // An ad held and not shown yet (an app-open ad also within its four hours).
     bool Ready(FullScreenKind kind) const;
     // A load in flight or a retry waiting to run.
     bool LoadPending(FullScreenKind kind) const;
@@ -209,6 +209,7 @@ class CustomAdmob : public eng::Behaviour, public ICustomAds {
     void OnConsentPopupClosed(std::optional<eng::FormError> error);
 
     bool subscribedManual_ = false;
+    bool consentFormShown_ = false;  // the form shows at most once per run
 };
 
 }  // namespace VelaToolKit

@@ -73,17 +73,24 @@ void CustomAdmob::OnLoadConsentForm(std::shared_ptr<eng::ConsentForm> form,
         return;
     }
     _consentForm = std::move(form);
-    if (eng::ConsentInformation::GetConsentStatus() == eng::ConsentStatus::Required)
+    if (!consentFormShown_ &&
+        eng::ConsentInformation::GetConsentStatus() == eng::ConsentStatus::Required)
         ShowForm();
     else
         OnConsentPopupClosed(std::nullopt);
 }
 
 void CustomAdmob::ShowForm() {
+    // A service that still says "required" after the answer is not asked again.
+    if (consentFormShown_) {
+        OnConsentPopupClosed(std::nullopt);
+        return;
+    }
     if (!_consentForm) {
         LoadForm();
         return;
     }
+    consentFormShown_ = true;
     eng::Ref<CustomAdmob> self(this);
     _consentForm->Show([self](std::optional<eng::FormError> error) {
         if (self) self->OnShowForm(std::move(error));

@@ -71,10 +71,10 @@ void CustomAdmob::Hold(FullScreenKind kind, const std::shared_ptr<eng::FullScree
 }
 
 bool CustomAdmob::Ready(FullScreenKind kind) const {
-    if (kind == FullScreenKind::AppOpen)
-        return appOpenAd && eng::WallClock::Now() < appOpenExpireTime;
+    // A shown ad never shows again, nor an app-open ad past its four hours.
     const eng::FullScreenAd* ad = AdOf(kind);
-    return ad && ad->CanShowAd();
+    if (!ad || !ad->CanShowAd()) return false;
+    return kind != FullScreenKind::AppOpen || eng::WallClock::Now() < appOpenExpireTime;
 }
 
 bool CustomAdmob::LoadPending(FullScreenKind kind) const {

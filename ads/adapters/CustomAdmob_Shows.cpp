@@ -90,10 +90,6 @@ void CustomAdmob::ShowAppOpenAd(AppOpenAdClosed appOpenAdClosed) {
         return;
     }
     ReportCallShow(FullScreenKind::AppOpen);
-    if (!appOpenAd->CanShowAd()) {
-        NotShownNextFrame(FullScreenKind::AppOpen, std::move(appOpenAdClosed));
-        return;
-    }
     OnAppOpenAdClosed = std::move(appOpenAdClosed);
     appOpenAd->Show();
 }
@@ -209,7 +205,7 @@ void CustomAdmob::ShowFailed(FullScreenKind kind, const std::string& message,
                              std::function<void()> continuation) {
     DebugLine("Admob OnAdFailedToShow " + message);
     FullScreenSlot& s = slots[kind];
-    if (!(Ready(kind) && AdOf(kind)->CanShowAd()) && !LoadPending(kind)) {
+    if (!Ready(kind) && !LoadPending(kind)) {
         if (kind == FullScreenKind::AppOpen) {
             Load(kind);
         } else {

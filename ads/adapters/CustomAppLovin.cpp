@@ -144,6 +144,8 @@ void CustomAppLovin::ApplovinInitialized(const eng::MaxSdkConfiguration&) {
     if (!(manual && ads->appOpenLoadManual)) SubscribeAndLoad(FullScreenKind::AppOpen);
     if (!(manual && ads->interLoadManual)) SubscribeAndLoad(FullScreenKind::Interstitial);
     if (!(manual && ads->rewardLoadManual)) SubscribeAndLoad(FullScreenKind::Rewarded);
+    // Asked for while the SDK was starting.
+    if (ads->manualLoadAsked) ActionLoadAdsManual();
 }
 
 void CustomAppLovin::ActionLoadAdsManual() {

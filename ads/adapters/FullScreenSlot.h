@@ -18,6 +18,8 @@ inline constexpr FullScreenKind kFullScreenKinds[] = {
     FullScreenKind::Interstitial, FullScreenKind::Rewarded, FullScreenKind::AppOpen};
 
 struct FullScreenSlot {
+    FullScreenSlot(SupportedAdTypes t, const char* reload) : type(t), reloadName(reload) {}
+
     SupportedAdTypes type;
     const char* reloadName;  // the delayed call of its next load
     std::string id;          // ad-unit id
@@ -41,11 +43,11 @@ struct FullScreenSlot {
 
 // The three slots of an adapter, by kind.
 struct FullScreenSlots {
-    std::array<FullScreenSlot, 3> slots{{
-        {SupportedAdTypes::Interstitial, "LoadInterstitial"},
-        {SupportedAdTypes::Rewarded, "LoadRewardedVideo"},
-        {SupportedAdTypes::AppOpen, "LoadAppOpenAd"},
-    }};
+    std::array<FullScreenSlot, 3> slots{
+        FullScreenSlot(SupportedAdTypes::Interstitial, "LoadInterstitial"),
+        FullScreenSlot(SupportedAdTypes::Rewarded, "LoadRewardedVideo"),
+        FullScreenSlot(SupportedAdTypes::AppOpen, "LoadAppOpenAd"),
+    };
     FullScreenSlot& operator[](FullScreenKind k) { return slots[size_t(k)]; }
     const FullScreenSlot& operator[](FullScreenKind k) const { return slots[size_t(k)]; }
     // The slot of an ad type; null for the banner and the other kinds.

@@ -10,6 +10,7 @@
 #include "platform/MainThread.h"
 #include "platform/Time.h"
 #include "platform/ads/AdStandInSupport.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Screen.h"
 
@@ -205,6 +206,11 @@ void AdStandIns::ScriptShow(AdNetwork network, AdFormat format, ShowScript scrip
 
 LoadScript AdStandIns::TakeLoad(AdNetwork network, AdFormat format, const std::string& unit) {
     State& s = S();
+    if (!DeviceProfile::NetworkReachable() || !DeviceProfile::InternetOnline()) {
+        LoadScript offline;
+        offline.outcome = LoadOutcome::NetworkError;
+        return offline;
+    }
     if (auto v = Pop(s.loads, UnitKey(network, unit))) return *v;
     if (auto v = Pop(s.loads, KindKey(network, format))) return *v;
     return s.defaultLoad;

@@ -11,7 +11,9 @@
 // Scripts: each unit id has a queue of load outcomes and a queue of show
 // outcomes; so has each (network, kind), for loads of any unit of that kind
 // (the runner's `ad NETWORK KIND OUTCOME`). A load takes from its unit's
-// queue first, then from its kind's, else it fills after kLoadDelay.
+// queue first, then from its kind's, else it fills after kLoadDelay. A load
+// made while the device profile is offline takes no script and fails with a
+// network error after kLoadDelay; ads loaded before still show.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,12 +35,18 @@ bool ParseAdNetwork(std::string_view word, AdNetwork& out);
 bool ParseAdFormat(std::string_view word, AdFormat& out);
 
 enum class LoadOutcome {
-    Fill,         // an ad, after the delay
-    NoFill,       // a no-fill error, after the delay
-    Error,        // an internal error, after the delay
-    Slow,         // an ad, after kSlowLoadDelay
-    NeverAnswers  // no completion at all
+    Fill,          // an ad, after the delay
+    NoFill,        // a no-fill error, after the delay
+    Error,         // an internal error, after the delay
+    Slow,          // an ad, after kSlowLoadDelay
+    NeverAnswers,  // no completion at all
+    NetworkError   // no connection, after the delay
 };
+
+inline bool IsLoadFailure(LoadOutcome outcome) {
+    return outcome == LoadOutcome::NoFill || outcome == LoadOutcome::Error ||
+           outcome == LoadOutcome::NetworkError;
+}
 
 struct LoadScript {
     LoadOutcome outcome = LoadOutcome::Fill;
@@ -126,7 +134,7 @@ class AdStandIns {
     static void ScriptShow(AdNetwork network, const std::string& unit, ShowScript script);
     static void ScriptShow(AdNetwork network, AdFormat format, ShowScript script);
     // The outcome of a load or show of this unit: its own queue, its kind's,
-    // else the default.
+    // else the default (a load while offline: NetworkError, queues untouched).
     static LoadScript TakeLoad(AdNetwork network, AdFormat format, const std::string& unit);
     static ShowScript TakeShow(AdNetwork network, AdFormat format, const std::string& unit);
     static size_t QueuedLoads(AdNetwork network, AdFormat format);

@@ -41,7 +41,7 @@ void BannerView::LoadAd(const AdRequest& request) {
     ads_detail::AfterReal(AdStandIns::DelayOf(script), [weak, load, script] {
         auto self = weak.lock();
         if (!self || self->destroyed_ || self->load_ != load) return;
-        if (script.outcome == LoadOutcome::NoFill || script.outcome == LoadOutcome::Error) {
+        if (IsLoadFailure(script.outcome)) {
             const LoadAdError error = ads_detail::MakeLoadError(script.outcome);
             self->response_ = error.Response;
             self->OnBannerAdLoadFailed(error);

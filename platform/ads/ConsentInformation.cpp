@@ -21,6 +21,7 @@ struct State {
     std::optional<bool> consented;
     std::optional<FormError> updateError, loadError, showError;
     bool formAvailable = true;
+    bool staysRequired = false;
 };
 
 State& S() {
@@ -144,6 +145,9 @@ void ConsentInformation::SetShowError(std::optional<FormError> error) {
 void ConsentInformation::SetFormAvailable(bool available) {
     S().formAvailable = available;
 }
+void ConsentInformation::SetStaysRequired(bool stays) {
+    S().staysRequired = stays;
+}
 
 std::optional<bool> ConsentInformation::Consented() {
     LoadStored();
@@ -180,7 +184,7 @@ void ConsentForm::Show(ShowCallback done) {
     AdStandIns::ShowConsentDialog([done = std::move(done)](bool consented) {
         State& s = S();
         LoadStored();
-        s.status = ConsentStatus::Obtained;
+        s.status = s.staysRequired ? ConsentStatus::Required : ConsentStatus::Obtained;
         s.consented = consented;
         Save();
         if (done) done(std::nullopt);

@@ -55,6 +55,8 @@ class ConsentInformation {
     static void SetLoadError(std::optional<FormError> error);
     static void SetShowError(std::optional<FormError> error);
     static void SetFormAvailable(bool available);
+    // A service that still answers Required after the form was answered.
+    static void SetStaysRequired(bool stays);
     // The answer given in the form (nothing before one was given).
     static std::optional<bool> Consented();
     // The hashed id of this device, as the SDK asks for it in test device ids.

@@ -95,8 +95,10 @@ MaxErrorInfo MakeError(MaxErrorCode code, std::string message) {
 }
 
 MaxErrorInfo LoadError(LoadOutcome outcome) {
-    return outcome == LoadOutcome::NoFill ? MakeError(MaxErrorCode::NoFill, "No Fill")
-                                          : MakeError(MaxErrorCode::AdLoadFailed, "Internal error");
+    if (outcome == LoadOutcome::NoFill) return MakeError(MaxErrorCode::NoFill, "No Fill");
+    if (outcome == LoadOutcome::NetworkError)
+        return MakeError(MaxErrorCode::NoNetwork, "No network connection");
+    return MakeError(MaxErrorCode::AdLoadFailed, "Internal error");
 }
 
 void Load(const std::string& unit, AdFormat format, const char* method) {
@@ -111,7 +113,7 @@ void Load(const std::string& unit, AdFormat format, const char* method) {
         if (it == S().units.end() || it->second.load != load) return;
         Unit& u = it->second;
         auto& callbacks = CallbacksOf(format);
-        if (script.outcome == LoadOutcome::NoFill || script.outcome == LoadOutcome::Error) {
+        if (IsLoadFailure(script.outcome)) {
             u.ready = false;
             callbacks.OnAdLoadFailedEvent(unit, LoadError(script.outcome));
             return;
@@ -233,7 +235,14 @@ void LoadBanner(const std::string& unit) {
         if (it == S().banners.end() || it->second.load != load || it->second.state.destroyed)
             return;
         BannerUnit& b = it->second;
-        if (script.outcome == LoadOutcome::NoFill || script.outcome == LoadOutcome::Error) {
+        if (IsLoadFailure(script.outcome)) {
+            ads_detail::AfterReal(MaxSdk::kBannerRetryDelay, [unit, load] {
+                auto again = S().banners.find(unit);
+                if (again == S().banners.end() || again->second.load != load ||
+                    again->second.state.destroyed)
+                    return;
+                LoadBanner(unit);
+            });
             MaxSdkCallbacks::Banner.OnAdLoadFailedEvent(unit, LoadError(script.outcome));
             return;
         }

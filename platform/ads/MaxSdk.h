@@ -134,7 +134,10 @@ class MaxSdk {
     static void ShowAppOpenAd(const std::string& unit, const std::string& placement = "",
                               const std::string& customData = "");
 
-    // A banner is loaded by the SDK once created and drawn while shown.
+    // A banner is loaded by the SDK once created and drawn while shown; a
+    // failed load is tried again kBannerRetryDelay later, until it fills or
+    // the banner is destroyed.
+    static constexpr double kBannerRetryDelay = 10;  // real seconds
     static void CreateBanner(const std::string& unit, MaxBannerPosition position);
     static void SetBannerExtraParameter(const std::string& unit, const std::string& key,
                                         const std::string& value);

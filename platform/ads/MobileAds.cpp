@@ -90,6 +90,9 @@ LoadAdError MakeLoadError(LoadOutcome outcome) {
     if (outcome == LoadOutcome::NoFill) {
         e.Code = LoadAdError::kNoFill;
         e.Message = "No fill.";
+    } else if (outcome == LoadOutcome::NetworkError) {
+        e.Code = LoadAdError::kNetworkError;
+        e.Message = "Network error.";
     } else {
         e.Code = LoadAdError::kInternalError;
         e.Message = "Internal error.";
@@ -246,7 +249,7 @@ void FullScreenAd::LoadAd(
     if (script.outcome == LoadOutcome::NeverAnswers) return;
     ads_detail::AfterReal(AdStandIns::DelayOf(script), [unit, script, done = std::move(done)] {
         if (!done) return;
-        if (script.outcome == LoadOutcome::NoFill || script.outcome == LoadOutcome::Error) {
+        if (IsLoadFailure(script.outcome)) {
             done(nullptr, ads_detail::MakeLoadError(script.outcome));
             return;
         }

@@ -98,6 +98,7 @@ struct AdError {
 struct LoadAdError : AdError {
     static constexpr int kInternalError = 0;
     static constexpr int kNoFill = 3;
+    static constexpr int kNetworkError = 2;
     ResponseInfo Response;
 
     const ResponseInfo& GetResponseInfo() const { return Response; }

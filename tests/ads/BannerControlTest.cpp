@@ -143,6 +143,15 @@ TEST_F(BannerTest, ForcedShowUsesTheCurrentNetworkElseANewCycle) {
     Calls().clear();
     ads->ForceReloadBanner();
     EXPECT_EQ(Calls(), (Names{"Admob.ForceReloadBanner", "AppLovin.ForceReloadBanner"}));
+
+    // The current network cannot show one: a new cycle walks to the next.
+    Calls().clear();
+    ads->ForceShowBanner();
+    auto answer = Fake("Admob")->bannerResult;  // the new cycle asks Admob anew
+    answer(false);
+    EXPECT_TRUE(HasLine("Force Show Banner False"));
+    EXPECT_EQ(Calls(), (Names{"Admob.ShowBanner", "Admob.ResetBannerUsage",
+                              "AppLovin.ResetBannerUsage", "Admob.ShowBanner"}));
 }
 
 TEST_F(BannerTest, BannerHeightFallsBackTo100) {

@@ -1,6 +1,7 @@
 // Mediator start-up: the object, run-once initialisation, the settings import
 // with the remote overlay, the networks, the consent walk, network start, the
 // waterfalls and the ad-order text.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/Time.h"
 #include "platform/ads/MaxSdk.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/services/HttpClient.h"
 #include "platform/services/HttpResponder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -735,19 +737,30 @@ TEST_F(MediatorTest, InternetProbeCallsExactlyOneCallbackLater) {
 }
 
 TEST_F(MediatorTest, ExternalOrderFileIsAppliedWhenWellFormed) {
-    const std::string good = Root() + "/order.json";
     const std::string text = R"({"OrderBanner": ["AppLovin"]})";
+    const std::string good = Root() + "/content/order.json";
     ASSERT_TRUE(eng::WriteFileAtomic(good, text.data(), text.size()));
-    const std::string bad = Root() + "/bad.json";
+    const std::string bad = Root() + "/content/bad.json";
     ASSERT_TRUE(eng::WriteFileAtomic(bad, "oops", 4));
+    // The same good order outside the game's content.
+    const std::string outside = Root() + "/order.json";
+    ASSERT_TRUE(eng::WriteFileAtomic(outside, text.data(), text.size()));
+    const char* refused = "External ad-order address refused";
     struct Case {
         std::string url;
         Names interstitial;
         const char* warning;
+        bool requested;
     } cases[] = {
-        {"file://" + good, {}, nullptr},
-        {"file://" + bad, {"Admob", "AppLovin"}, "File was not in correct format"},
-        {"Paste your external config file url here", {"Admob", "AppLovin"}, nullptr},
+        {"file://" + good, {}, nullptr, true},
+        {"file://" + bad, {"Admob", "AppLovin"}, "File was not in correct format", true},
+        {"Paste your external config file url here", {"Admob", "AppLovin"}, nullptr, false},
+        {"file://" + outside, {"Admob", "AppLovin"}, refused, false},
+        {"file://" + Root() + "/content/../order.json", {"Admob", "AppLovin"}, refused, false},
+        {"file://content/order.json", {"Admob", "AppLovin"}, refused, false},
+        {"http://orders.example/order.json", {"Admob", "AppLovin"}, refused, false},
+        {"httpx://orders.example/order.json", {"Admob", "AppLovin"}, refused, false},
+        {"https://orders.example/order.json", {}, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
@@ -757,6 +770,7 @@ TEST_F(MediatorTest, ExternalOrderFileIsAppliedWhenWellFormed) {
             j["debugLog"] = true;
         });
         eng::PlayerPrefs::SetInt("UserConsent", 1);
+        eng::HttpResponder::Ok("https://orders.example/order.json", 200, text);
         Advertisements* a = Start();
         a->LoadFile();
         Step(10);
@@ -764,8 +778,14 @@ TEST_F(MediatorTest, ExternalOrderFileIsAppliedWhenWellFormed) {
         EXPECT_EQ(Networks(a->GetInterstitialAdvertisers()), c.interstitial);
         EXPECT_EQ(Networks(a->GetBannerAdvertisers()), (Names{"Admob", "AppLovin"}));
         if (c.warning) {
-            EXPECT_TRUE(HasLine(c.warning));
+            EXPECT_TRUE(std::any_of(Lines().begin(), Lines().end(), [&](const std::string& l) {
+                return l.find(c.warning) != std::string::npos;
+            }));
         }
+        const auto& calls = eng::HttpClient::Calls();
+        EXPECT_EQ(std::any_of(calls.begin(), calls.end(),
+                              [&](const eng::HttpCall& call) { return call.url == c.url; }),
+                  c.requested);
     }
 }
 
