@@ -23,6 +23,7 @@ namespace app {
 
 using nlohmann::ordered_json;
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSceneLoadFrames = 600;
 
 std::vector<std::string> Runner::Split(const std::string& line) {
     std::vector<std::string> words;
@@ -210,6 +211,15 @@ bool Runner::Execute(const std::string& rawLine) {
             std::string got = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
             if (got != words[2] && !(v.is_null() && words[2] == "null")) return fail("value differs");
         }
+    } else if (cmd == "scene") {
+        // Loads a scene by its registered name as the game does, and waits for it.
+        if (!need(1)) return fail("usage: scene NAME");
+        j["scene"] = words[1];
+        if (eng::SceneManager::IndexOf(words[1]) < 0) return fail("unknown scene " + words[1]);
+        auto op = eng::SceneManager::LoadSceneAsync(words[1]);
+        for (int i = 0; i < kSceneLoadFrames && !op->isDone() && !op->cancelled(); i++) Frames(1);
+        if (!op->isDone()) return fail("scene " + words[1] + " did not load");
+        j["active"] = eng::SceneManager::ActiveSceneName();
     } else if (cmd == "tree") {
         std::vector<std::string> paths;
         for (auto* s : eng::SceneManager::LoadedScenes())

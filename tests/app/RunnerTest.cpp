@@ -84,4 +84,20 @@ TEST_F(RunnerTest, PrefPrintsStoredTextThatIsNotUtf8WithReplacementCharacters) {
     EXPECT_NE(out.find("\"value\":\"caf\xc3\xa9\""), std::string::npos) << out;
 }
 
+TEST_F(RunnerTest, SceneLoadsARegisteredSceneByNameAndRefusesAnUnknownOne) {
+    eng::SceneManager::Register(0, "Home", [](eng::Scene&) { eng::GameObject::Create("HomeRoot"); });
+    eng::SceneManager::Register(3, "Arena", [](eng::Scene&) { eng::GameObject::Create("ArenaRoot"); });
+    int status = 1;
+    std::string out = Run("scene Arena\nexpect ArenaRoot active\n", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Arena");
+    EXPECT_NE(out.find("\"active\":\"Arena\""), std::string::npos) << out;
+    EXPECT_EQ(app::Runner::Resolve("Canvas/Shown", false), nullptr);  // the old scene is gone
+
+    out = Run("scene Nowhere\n", status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(out.find("unknown scene Nowhere"), std::string::npos) << out;
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Arena");
+}
+
 }  // namespace
