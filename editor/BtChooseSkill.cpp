@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "editor/PartPanel.h"
-#include "editor/PopupFunction.h"
 #include "editor/SkeletonDataAsset.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"

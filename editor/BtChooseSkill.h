@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/IPopupFunction.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -14,11 +15,9 @@ class Button;
 class SkeletonGraphic;
 }  // namespace eng
 
-class PopupFunction;
-
 class BtChooseSkill : public eng::Behaviour {
   public:
-    eng::Ref<PopupFunction> popupFunction;
+    eng::Ref<IPopupFunction> popupFunction;
     eng::Ref<eng::Button> btMe;
     int indexMe = 0;
     eng::Ref<eng::SkeletonGraphic> skeletonGraphic;

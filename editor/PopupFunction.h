@@ -5,6 +5,7 @@
 // cross-scene state.
 #include <vector>
 
+#include "editor/IPopupFunction.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -18,7 +19,7 @@ class SeamlessData;
 class StartController;
 class UiControllerStart;
 
-class PopupFunction : public eng::Behaviour {
+class PopupFunction : public IPopupFunction {
   public:
     enum View { kArchive = 0, kCreate = 1, kShop = 2 };
     static constexpr int kMinOrderEntries = 5;
@@ -47,7 +48,7 @@ class PopupFunction : public eng::Behaviour {
     void OnTapArchive();
     void OnTapCreate();
     void OnTapShop();
-    void OpenTapCreate();
+    void OpenTapCreate() override;
     void BtSetting();
     void BtDaily();
     void BtBack();

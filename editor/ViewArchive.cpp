@@ -5,7 +5,6 @@
 
 #include "editor/CharacterInArchive.h"
 #include "editor/IPopupEditChar.h"
-#include "editor/PopupFunction.h"
 #include "editor/SetScaleUI.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
@@ -34,7 +33,7 @@ void ViewArchive::Awake() {
         if (auto* bt = btOpenCreate->GetComponent<eng::Button>())
             bt->onClick.Add(
                 [this] {
-                    if (PopupFunction* hub = popupFunction.get()) hub->OpenTapCreate();
+                    if (IPopupFunction* hub = popupFunction.get()) hub->OpenTapCreate();
                 },
                 this);
     }

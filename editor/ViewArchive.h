@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
+#include "editor/IPopupFunction.h"
 #include "foundation/records/DataLibrary.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
-class PopupFunction;
 class SetScaleUI;
 
 class ViewArchive : public eng::Behaviour {
@@ -21,7 +21,7 @@ class ViewArchive : public eng::Behaviour {
 
     static eng::Ref<ViewArchive> instance;
 
-    eng::Ref<PopupFunction> popupFunction;
+    eng::Ref<IPopupFunction> popupFunction;
     eng::Ref<eng::GameObject> viewPhoto;
     DataLibrary dataLibrary;
     std::vector<eng::Ref<eng::GameObject>> listCreate;
