@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/Services.h"
@@ -31,8 +33,9 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: dollivo [--data-dir DIR] [--device FILE] [--seed N] [--size WxH]\n"
-                 "       dollivo --headless --script FILE [--data-dir DIR] [--device FILE] [--seed N]\n"
-                 "               [--clock \"MM/dd/yyyy HH:mm:ss\"|now]\n");
+                 "       dollivo [--headless] --script FILE [--data-dir DIR] [--device FILE] [--seed N]\n"
+                 "               [--size WxH] [--clock \"MM/dd/yyyy HH:mm:ss\"|now]\n"
+                 "A script without --headless runs in the window, to see it drawn there.\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -81,8 +84,8 @@ void SetUpFolders(const Options& o) {
 }
 
 void SetUpClock(const Options& o) {
-    if (o.clock == "now" || (!o.headless && o.clock.empty())) return;
-    // Headless runs start from a fixed local time so they repeat exactly.
+    if (o.clock == "now" || (o.script.empty() && o.clock.empty())) return;
+    // Scripted runs start from a fixed local time so they repeat exactly.
     eng::DateTime start{2026, 3, 2, 9, 0, 0};
     if (!o.clock.empty()) {
         if (auto t = eng::DateTime::Parse(o.clock)) start = *t;
@@ -92,15 +95,23 @@ void SetUpClock(const Options& o) {
     eng::WallClock::SetFixed(double(start.TotalSeconds() - epoch.TotalSeconds()), 0);
 }
 
-int RunHeadless(const Options& o) {
+int RunScript(const Options& o) {
     std::ifstream script(o.script);
     if (!script) {
         std::fprintf(stderr, "cannot read script %s\n", o.script.c_str());
         return 2;
     }
     std::string error;
-    auto video = eng::HeadlessVideo::Open(o.width, o.height, error);
-    if (!video) {
+    std::unique_ptr<eng::HeadlessVideo> frame;
+    std::unique_ptr<eng::Window> window;
+    if (o.headless) {
+        frame = eng::HeadlessVideo::Open(o.width, o.height, error);
+    } else {
+        window = eng::Window::Open("Dollivo", o.width, o.height, error);
+        // The script's frames are its time, in the window too.
+        eng::Time::SetRealClockSimulated(true);
+    }
+    if (!frame && !window) {
         std::fprintf(stderr, "dollivo: %s\n", error.c_str());
         return 2;
     }
@@ -149,8 +160,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    eng::Services::SetWindowMode(!o.headless);
-    int status = o.headless ? RunHeadless(o) : RunWindow(o);
+    // Scripts drive the scripted services, in the window too.
+    eng::Services::SetWindowMode(o.script.empty());
+    int status = o.script.empty() ? RunWindow(o) : RunScript(o);
     eng::PlayerPrefs::Close();
     return status;
 }

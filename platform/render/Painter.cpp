@@ -298,7 +298,7 @@ SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& ke
     SDL_Rect r{key.sx, key.sy, key.sw, key.sh};
     int w = r.w, h = r.h;
     std::vector<uint32_t> px;
-    if (!software_) {
+    if (!software_ && key.dw == 0) {
         px = Extract(s, r, key.tint, false);
     } else {
         px = Extract(s, r, key.tint, true);
@@ -385,12 +385,27 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect&
     ih = std::min(ih, s->h - iy);
 
     if (!software_) {
-        SDL_Texture* tex =
-            SpriteTexture(sprite, {sprite.get(), 0xFFFFFFFFu, 0, 0, s->w, s->h, 0, 0, 0});
+        // The GPU filters without mipmaps: a sprite drawn at under half its size
+        // samples a copy halved to within 2x of that size, so its edges stay smooth.
+        Affine m = view_ * model;
+        float shown = std::max(m.ApplyVector({local.width, 0}).Length() / float(iw),
+                               m.ApplyVector({0, local.height}).Length() / float(ih));
+        int tw = s->w, th = s->h;
+        while (shown > 0 && shown * 2 <= 1 && (tw > 1 || th > 1)) {
+            tw = std::max(1, tw / 2);
+            th = std::max(1, th / 2);
+            shown *= 2;
+        }
+        bool halved = tw != s->w || th != s->h;
+        SDL_Texture* tex = SpriteTexture(sprite, {sprite.get(), 0xFFFFFFFFu, 0, 0, s->w, s->h,
+                                                  halved ? tw : 0, halved ? th : 0, 0});
         if (!tex) return;
         SDL_SetTextureColorMod(tex, Uint8(tint8 >> 24), Uint8(tint8 >> 16), Uint8(tint8 >> 8));
         SDL_SetTextureAlphaMod(tex, Uint8(tint8));
-        int src[4] = {ix, iy, iw, ih};
+        auto at = [](int v, int from, int to) { return int(std::lround(double(v) * to / from)); };
+        int sx = at(ix, s->w, tw), sy = at(iy, s->h, th);
+        int src[4] = {sx, sy, std::max(1, at(ix + iw, s->w, tw) - sx),
+                      std::max(1, at(iy + ih, s->h, th) - sy)};
         CopyQuad(tex, src, local, model, false, 0, 0);
         return;
     }

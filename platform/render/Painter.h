@@ -5,7 +5,8 @@
 // colour, source part, size and flip, bounded LRU), so a frame is plain
 // unscaled blits; colour-modulated and scaled copies are what make SDL's
 // software blitter slow. On an accelerated renderer one texture per sprite
-// is colour-modulated by the GPU instead.
+// is colour-modulated by the GPU instead; a sprite drawn at under half its
+// size uses a box-halved copy, as the GPU's filter has no mipmaps.
 //
 // Geometry comes in local units with a local-to-world transform; the view
 // maps world (screen pixels, y up) to the target's pixels (y down).

@@ -1,5 +1,11 @@
 // The renderer's frame skipping, texture caches and screenshots; text drawing.
 #include "tests/platform/ui/UiTestSupport.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "platform/Dirty.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
@@ -82,6 +88,41 @@ TEST_F(RendererTest, AScalingImageIsCopiedScaledUntilItsSizeSettles) {
     EXPECT_GT(px.AtScreen({kW / 2.f + 70, kH / 2.f}).g, 0.9f);  // 1.5 x 100 px wide
     Renderer::Get().Render(true);
     EXPECT_EQ(Renderer::Get().stats().texturesMade, 0);  // settled: its own texture, reused
+}
+
+// The window's GPU path: one texture per sprite, scaled by the renderer.
+TEST_F(RendererTest, AcceleratedPathShrinksFineDetailSmoothly) {
+    SDL_Renderer* sdl = Renderer::Get().sdl();
+    ASSERT_NE(sdl, nullptr);
+    // One-pixel black and white stripes: point sampling at an eighth shows
+    // only one of the two colours; a smooth shrink shows their average.
+    SpritePtr stripes = MakeSprite(256, 256, [](int x, int) {
+        return x % 2 ? Color::White() : Color::Black();
+    });
+    for (int size : {32, 200}) {
+        SCOPED_TRACE(size);
+        Painter p(sdl, false);
+        p.BeginFrame(Affine{1, 0, 0, 1, 0, 0}, kW, kH);
+        SDL_SetRenderDrawColor(sdl, 255, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        p.DrawSprite(stripes, {0, 0, 256, 256}, {0, 0, float(size), float(size)}, Affine{}, Color::White());
+        std::vector<uint8_t> rgba(size_t(kW) * kH * 4);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), kW * 4), 0);
+        int lo = 255, hi = 0;
+        for (int y = 4; y < size - 4; y++)
+            for (int x = 4; x < size - 4; x++) {
+                int g = rgba[(size_t(y) * kW + size_t(x)) * 4 + 1];
+                lo = std::min(lo, g);
+                hi = std::max(hi, g);
+            }
+        if (size == 32) {
+            EXPECT_GT(lo, 90);
+            EXPECT_LT(hi, 165);
+        } else {
+            // Above half its size the sprite is drawn from its own pixels.
+            EXPECT_EQ(p.texturesMade(), 1);
+        }
+    }
 }
 
 TEST_F(RendererTest, ScreenshotIsAPngOfTheFrame) {
