@@ -211,6 +211,18 @@ bool Runner::Execute(const std::string& rawLine) {
             std::string got = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
             if (got != words[2] && !(v.is_null() && words[2] == "null")) return fail("value differs");
         }
+    } else if (cmd == "setpref") {
+        // setpref KEY TEXT stores the text (a damaged record, say); setpref KEY
+        // removes the key.
+        if (!need(1)) return fail("usage: setpref KEY [TEXT]");
+        j["key"] = words[1];
+        if (need(2)) {
+            if (!eng::PlayerPrefs::SetString(words[1], words[2])) return fail("not stored");
+            j["value"] = words[2];
+        } else {
+            eng::PlayerPrefs::DeleteKey(words[1]);
+            j["value"] = nullptr;
+        }
     } else if (cmd == "scene") {
         // Loads a scene by its registered name as the game does, and waits for it.
         if (!need(1)) return fail("usage: scene NAME");

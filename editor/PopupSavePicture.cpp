@@ -207,6 +207,8 @@ void PopupSavePicture::ActionSave() {
         // Nothing reached the collection: leaving now would lose the avatar.
         eng::Log::Error("PopupSavePicture: the avatar could not be stored; staying on the screen");
         saving_ = false;
+        if (UiController* router = uiController ? uiController.get() : UiController::instance.get())
+            router->CreatePopupNotiNotSaved();
         return;
     }
     if (SeamlessData* seamless = seamlessData.get()) {

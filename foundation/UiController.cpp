@@ -123,7 +123,9 @@ void UiController::CloseScreenQuit() {
     PopupRouter::Close(_screenQuit);
 }
 
+// The save notices stand at one place: a new one takes the other's.
 void UiController::CreatePopupNoti() {
+    PopupRouter::Close(_notificationNotSaved);
     Open(_notificationSave, "UI/Edit/NotificationSave", false, Place::AtPanel);
 }
 void UiController::DestroyNotiSave() {
@@ -135,6 +137,14 @@ void UiController::CreatePopupNotiShare() {
 }
 void UiController::DestroyNotiShare() {
     PopupRouter::Close(_notificationShare);
+}
+
+void UiController::CreatePopupNotiNotSaved() {
+    PopupRouter::Close(_notificationSave);
+    Open(_notificationNotSaved, "UI/Edit/NotificationNotSaved", false, Place::AtPanel);
+}
+void UiController::DestroyNotiNotSaved() {
+    PopupRouter::Close(_notificationNotSaved);
 }
 
 void UiController::ClosePopupUi() {

@@ -23,7 +23,7 @@ class UiController : public eng::Behaviour, public SceneUi {
     eng::RectTransform* transformPanelMain = nullptr;
     eng::Ref<eng::GameObject> _popupSavePicture, _popupError, _popupLoadingFake, _panelUI,
         _panelCharacter, _popupExit, _popupLoadingAds, _popupBattleInvite, _notificationSave,
-        _notificationShare, _screenQuit, _popupRate;
+        _notificationShare, _notificationNotSaved, _screenQuit, _popupRate;
     eng::Ref<eng::Canvas> canvasMain;  // the canvas on this object
     eng::Ref<eng::GameObject> camEx;   // content: what the picture saver captures
     BehaviourLink<IAdsController> adsController;
@@ -60,6 +60,9 @@ class UiController : public eng::Behaviour, public SceneUi {
     void DestroyNotiSave();
     void CreatePopupNotiShare();
     void DestroyNotiShare();
+    // The notice of a save that did not reach the collection.
+    void CreatePopupNotiNotSaved();
+    void DestroyNotiNotSaved();
 
     // Hide and show the editor panel.
     void ClosePopupUi();

@@ -84,6 +84,19 @@ TEST_F(RunnerTest, PrefPrintsStoredTextThatIsNotUtf8WithReplacementCharacters) {
     EXPECT_NE(out.find("\"value\":\"caf\xc3\xa9\""), std::string::npos) << out;
 }
 
+TEST_F(RunnerTest, SetprefStoresTextOrRemovesTheKey) {
+    eng::PlayerPrefs::SetInt("count", 3);
+    int status = 1;
+    std::string out = Run("setpref record \"{not json\"\nsetpref count\npref record \"{not json\"\n"
+                          "pref count null\n",
+                          status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(eng::PlayerPrefs::GetString("record", ""), "{not json");
+    EXPECT_FALSE(eng::PlayerPrefs::HasKey("count"));
+    Run("setpref\n", status);
+    EXPECT_EQ(status, 1);
+}
+
 TEST_F(RunnerTest, SceneLoadsARegisteredSceneByNameAndRefusesAnUnknownOne) {
     eng::SceneManager::Register(0, "Home", [](eng::Scene&) { eng::GameObject::Create("HomeRoot"); });
     eng::SceneManager::Register(3, "Arena", [](eng::Scene&) { eng::GameObject::Create("ArenaRoot"); });

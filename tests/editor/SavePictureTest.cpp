@@ -195,11 +195,35 @@ TEST_F(SavePictureTest, ASaveThatCannotWriteTheCollectionStaysOnTheScreen) {
     EXPECT_TRUE(Logged("staying on the screen"));
     EXPECT_TRUE(PopupSavePicture::instance);
     EXPECT_FALSE(Screen().saving()) << "the player may try again";
+    // The player is told, over the screen.
+    ASSERT_TRUE(HasPopup("NotificationNotSaved"));
+    eng::GameObject* notice = UiController::instance->_notificationNotSaved.get();
+    EXPECT_EQ(notice->FindChild("Text")->GetComponent<eng::Text>()->text(), "Avatar not saved");
+    EXPECT_FALSE(HasPopup("NotificationSave"));
+    RunSeconds(3.2);
+    EXPECT_FALSE(HasPopup("NotificationNotSaved")) << "the notice goes by itself";
+    EXPECT_TRUE(HasPopup("PopupSavePicture"));
 
     eng::PlayerPrefs::DeleteKey("saveCharacter");
     Screen().BtSave();
     EXPECT_EQ(StoredLibrary().listCharacter.size(), 1u);
     EXPECT_EQ(host->leaves, 1);
+    EXPECT_FALSE(HasPopup("NotificationNotSaved"));
+}
+
+TEST_F(SavePictureTest, TheGalleryNoticeAndTheRefusedSaveNoticeTakeEachOthersPlace) {
+    ASSERT_NE(OpenSaveScreen(), nullptr);
+    Pipeline().OnSaveScreenshotTapped(SavePicture::kGallery);
+    Step(6);
+    ASSERT_TRUE(HasPopup("NotificationSave"));
+    eng::PlayerPrefs::SetString("saveCharacter", "{damaged");
+    Screen().BtSave();
+    EXPECT_TRUE(HasPopup("NotificationNotSaved"));
+    EXPECT_FALSE(HasPopup("NotificationSave"));
+    Pipeline().OnSaveScreenshotTapped(SavePicture::kGallery);
+    Step(6);
+    EXPECT_TRUE(HasPopup("NotificationSave"));
+    EXPECT_FALSE(HasPopup("NotificationNotSaved"));
 }
 
 // ---- gallery and share ----

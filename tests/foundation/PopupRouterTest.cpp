@@ -82,6 +82,8 @@ std::vector<Op> EditorOps() {
          "NotificationSave", false},
         {"NotiShare", [=] { ui()->CreatePopupNotiShare(); }, [=] { ui()->DestroyNotiShare(); },
          "NotificationShare", false},
+        {"NotiNotSaved", [=] { ui()->CreatePopupNotiNotSaved(); },
+         [=] { ui()->DestroyNotiNotSaved(); }, "NotificationNotSaved", false},
     };
 }
 
