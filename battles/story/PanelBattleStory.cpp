@@ -15,6 +15,7 @@
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/ScreenShotBattleS.h"
 #include "battles/story/UIBS.h"
+#include "battles/story/UiBattleS.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
@@ -24,6 +25,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 ENG_REGISTER_COMPONENT(PanelBattleStory);
 
@@ -58,6 +60,8 @@ void PanelBattleStory::Serialize(eng::Fields& f) {
     f("contentWin", contentWin);
     f("contentLose", contentLose);
     f("popupEndBattle", popupEndBattle);
+    f("textPointEnd_1", textPointEnd_1);
+    f("textPointEnd_2", textPointEnd_2);
     f("bgAvatarPlayer", bgAvatarPlayer);
     f("bgAvatarFake", bgAvatarFake);
     f("imgV", imgV);
@@ -383,6 +387,9 @@ void PanelBattleStory::ShowUiEnd() {
     }
     Show(contentWin, userWin);
     Show(contentLose, !userWin);
+    // The end-of-battle card keeps the final scores once the score views are gone.
+    if (textPointEnd_1 && viewPoint_1) textPointEnd_1->SetText(std::to_string(viewPoint_1->countPoint));
+    if (textPointEnd_2 && viewPoint_2) textPointEnd_2->SetText(std::to_string(viewPoint_2->countPoint));
     Show(uiEnd, true);
     if (LevelBattleControll* level = LevelBattleControll::instance.get()) level->OnAvatarMain();
     Show(boxMode, true);
@@ -454,7 +461,10 @@ void PanelBattleStory::OpenPopupRank() {
     Show(contentWin, false);
     if (_popupRank) return;
     eng::Guard("PanelBattleStory::OpenPopupRank", [&] {
-        eng::GameObject* at = mainPanel ? mainPanel.get() : gameObject();
+        // Under the scene's main panel, so that it covers the level's avatars.
+        eng::GameObject* at = mainPanel                ? mainPanel.get()
+                              : UiBattleS::instance ? UiBattleS::instance->gameObject()
+                                                    : gameObject();
         _popupRank = eng::Layouts::Instantiate(eng::Layouts::Load("UI/Battle/PopupRank"), at,
                                                at->transform().position());
     });

@@ -15,6 +15,7 @@
 namespace eng {
 class Button;
 class InputField;
+class Text;
 }  // namespace eng
 
 class AvatarFakeStory;
@@ -41,9 +42,10 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     eng::Ref<eng::InputField> editName;
     eng::Ref<CreateFxPoin> createFxPoin;
     eng::Template FxAP;
-    eng::Ref<eng::GameObject> mainPanel;
+    eng::Ref<eng::GameObject> mainPanel;  // the rank popup's parent; the scene host when left out
     eng::Ref<ScreenShotBattleS> screenShot;
     eng::Ref<eng::GameObject> popupGetReward;  // the heart popup, shown before the result
+    eng::Ref<eng::Text> textPointEnd_1, textPointEnd_2;  // the end-of-battle card's scores
     // The result panel's buttons, each wired to its operation.
     eng::Ref<eng::Button> btNextLevel, btReplay, btHome, btBackToSelectLevel, btRank, btGotoAvatar,
         btGotoBattle, btSave, btShare, btEditNameVideo, btEditNameCoin, btClosePopupEndBattle;

@@ -8,6 +8,7 @@
 #include "battles/story/PanelBattleStory.h"
 #include "battles/story/UiBattleS.h"
 #include "foundation/Data.h"
+#include "foundation/FxCoin.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Layout.h"
 #include "platform/Time.h"
@@ -42,6 +43,7 @@ void PopupGetRewardBattleStory::Serialize(eng::Fields& f) {
     f("btUiEnd_Win", btUiEnd_Win);
     f("btUiEnd_Lose", btUiEnd_Lose);
     f("iconItem", iconItem);
+    f("fxHeart", fxHeart);
 }
 
 void PopupGetRewardBattleStory::Awake() {
@@ -175,6 +177,7 @@ void PopupGetRewardBattleStory::Pay(int hearts, float refreshAfter, float closeA
     paid_ = true;
     SetButtons(false);
     Data::SetCountHeart(Data::CountHeart() + hearts);
+    if (fxHeart) fxHeart->CreateCoin();
     Invoke("RefreshHearts", refreshAfter, [this] {
         if (textCountHeart) textCountHeart->SetText(std::to_string(Data::CountHeart()));
     });

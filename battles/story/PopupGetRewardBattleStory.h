@@ -18,6 +18,8 @@ class Image;
 class Text;
 }  // namespace eng
 
+class FxCoin;
+
 class PopupGetRewardBattleStory : public eng::Behaviour {
   public:
     static constexpr int kWinHearts = 100, kLoseHearts = 50;
@@ -41,6 +43,7 @@ class PopupGetRewardBattleStory : public eng::Behaviour {
     eng::Ref<eng::Button> btNoAds, btWatchAds;
     std::vector<eng::Ref<eng::GameObject>> btUiEnd_Win, btUiEnd_Lose;
     std::vector<eng::Ref<eng::Image>> iconItem;
+    eng::Ref<FxCoin> fxHeart;  // the heart burst when the reward is paid
     bool userWin = false;
     int heartBonus = 0;
 

@@ -1,6 +1,7 @@
 // The battle-story match: the rival bot's difficulty ranges and elective
 // picks, both score formulas, the winner (a tie goes to the rival), hearts
-// and level progression, the paid rename, and where Next leads.
+// and level progression, the paid rename, where Next leads, and the result
+// panel's heart burst, coin box, end-of-battle card, rank and battle buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,16 @@
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/PanelBattleStory.h"
 #include "battles/story/PopupGetRewardBattleStory.h"
+#include "battles/story/UiBattleS.h"
+#include "foundation/CoinFX.h"
+#include "foundation/CountCoin.h"
 #include "foundation/Data.h"
+#include "foundation/FxCoin.h"
 #include "foundation/SeamlessData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "rewards/Leaderboard.h"
 #include "tests/battles/BattleStoryTestSupport.h"
 
 namespace {
@@ -215,6 +222,107 @@ TEST_F(HeartPopupTest, NoPaysTheBaseRewardOnceAndLeadsToTheResult) {
     EXPECT_TRUE(Active(Panel()->uiEnd.get()));
     EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kLoseHearts)
         << "a loss adds nothing more";
+}
+
+}  // namespace
+
+namespace {
+
+class ResultPanelTest : public HeartPopupTest {
+  protected:
+    static size_t HeartsFlying(eng::GameObject* under) {
+        size_t n = 0;
+        for (int i = 0; i < under->childCount(); ++i)
+            if (under->GetChild(i)->GetComponent<CoinFX>()) ++n;
+        return n;
+    }
+};
+
+TEST_F(ResultPanelTest, PayingTheHeartRewardBurstsHeartsOnceWhicheverWayItCloses) {
+    PopupGetRewardBattleStory* popup = OpenPopup(true);
+    ASSERT_TRUE(popup && popup->fxHeart);
+    Run(0.5);  // the burst's path is ready
+    EXPECT_EQ(HeartsFlying(popup->gameObject()), 0u);
+    popup->OnNoTapped();
+    popup->ActionClose();
+    popup->ActionAfterVideo();
+    // Hearts land while later ones start: one burst never has more than its nine in the air.
+    size_t most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        most = std::max(most, HeartsFlying(popup->gameObject()));
+    }
+    EXPECT_GT(most, 0u);
+    EXPECT_LE(most, size_t(FxCoin::kCoins));
+    EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kWinHearts);
+}
+
+TEST_F(ResultPanelTest, TheCoinBoxShowsThroughThePreviewAndHidesOnSubmit) {
+    Data::SetCountCoin(75);
+    OpenLevel(0);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel && panel->boxCoin);
+    panel->ActionPreview();
+    Frames(1);
+    EXPECT_TRUE(Active(panel->boxCoin.get()));
+    auto* label = panel->boxCoin->GetComponentInChildren<CountCoin>();
+    ASSERT_TRUE(label && label->textCoin);
+    EXPECT_EQ(label->textCoin->text(), "75");
+    panel->BtSubmit();
+    EXPECT_FALSE(Active(panel->boxCoin.get()));
+    EXPECT_FALSE(Active(panel->btSubmit.get()));
+}
+
+TEST_F(ResultPanelTest, TheEndOfBattleCardKeepsBothFinalScoresUntilClosed) {
+    OpenLevel(0);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel && panel->popupEndBattle && panel->textPointEnd_1 && panel->textPointEnd_2);
+    panel->viewPoint_1->countPoint = 131;
+    panel->viewPoint_2->countPoint = 117;
+    panel->SetUserWin();
+    panel->OffViewScore();
+    panel->ShowUiEnd();
+    EXPECT_TRUE(Active(panel->popupEndBattle.get()));
+    EXPECT_EQ(panel->textPointEnd_1->text(), "131");
+    EXPECT_EQ(panel->textPointEnd_2->text(), "117");
+    ASSERT_TRUE(panel->btClosePopupEndBattle);
+    panel->btClosePopupEndBattle->onClick();
+    EXPECT_FALSE(Active(panel->popupEndBattle.get()));
+    EXPECT_TRUE(Active(panel->uiEnd.get())) << "the result stays";
+}
+
+TEST_F(ResultPanelTest, TheRankButtonOpensOneLeaderboardOverTheLevel) {
+    OpenLevel(0);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel && panel->btRank && UiBattleS::instance);
+    panel->ShowUiEnd();
+    panel->btRank->onClick();
+    panel->btRank->onClick();
+    Frames(1);
+    ASSERT_TRUE(panel->_popupRank);
+    // Under the scene host, drawn after the level and so over its avatars.
+    EXPECT_EQ(panel->_popupRank->parent(), UiBattleS::instance->gameObject());
+    EXPECT_TRUE(panel->_popupRank->GetComponent<Leaderboard>());
+    int open = 0;
+    eng::GameObject* host = UiBattleS::instance->gameObject();
+    for (int i = 0; i < host->childCount(); ++i)
+        if (host->GetChild(i)->GetComponent<Leaderboard>()) ++open;
+    EXPECT_EQ(open, 1);
+    EXPECT_FALSE(Active(panel->contentWin.get()));
+    EXPECT_FALSE(Active(panel->contentLose.get()));
+}
+
+TEST_F(ResultPanelTest, TheBattleButtonBuildsTheLevelAnewWithARandomTemplate) {
+    OpenLevel(3);
+    PanelBattleStory* panel = Panel();
+    ASSERT_TRUE(panel && panel->btGotoBattle);
+    panel->btGotoBattle->onClick();
+    const int indexChar = SeamlessData::instance->indexCharBattle;
+    EXPECT_GE(indexChar, 0);
+    EXPECT_LT(indexChar, 4);
+    Run(2.5);
+    ASSERT_TRUE(Level());
+    EXPECT_EQ(Level()->name(), "Level_4");
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ std::vector<SpriteJob> PostcardJobs();
 std::vector<SpriteJob> RewardScreenJobs();
 // Everything under Sprites/BattleStory, and the flying gift box.
 std::vector<SpriteJob> BattleStoryJobs();
+// Sprites/BattleStory/Result: the result screen's show counter.
+std::vector<SpriteJob> BattleResultJobs();
 // Sprites/UI/Shop/avatar_<i>: the shop seeds composed from the part sprites
 // already in outDir.
 bool WriteShopPortraits(const std::string& contentDir, const std::string& outDir);
