@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;
 using eng::Engine;
@@ -33,7 +33,6 @@ using eng::PlayerPrefs;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 enum SceneIndex { kStart = 0, kGamePlay = 1, kBattleStory = 2, kBattle = 3, kLoading = 4 };
 
 // A scene's UI controller that writes down what it is asked to open, and opens
@@ -117,22 +116,11 @@ Content FullContent() {
     return c;
 }
 
-class SeamlessDataTest : public ::testing::Test {
+class SeamlessDataTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-seamless-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(PlayerPrefs::Open(dir_ + "/prefs.db"));
-        Engine::Get().Reset();
-        eng::Time::Reset();
-        eng::Input::Reset();
+        TestBase::SetUp();
         eng::DeviceProfile::Reset();
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-            (level == eng::LogLevel::Info ? lines_ : errors_).emplace_back(line);
-        });
         SeamlessData::SetLaunchNumberSource([this] { return launch_; });
         content_ = FullContent();
 
@@ -159,14 +147,12 @@ class SeamlessDataTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        Engine::Get().Reset();
-        eng::Input::Reset();
         eng::DeviceProfile::Reset();
-        SeamlessData::SetLaunchNumberSource(nullptr);
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
+        TestBase::TearDown();
+    }
+    // Info lines apart from warnings and errors.
+    void OnLog(eng::LogLevel level, std::string_view line) override {
+        (level == eng::LogLevel::Info ? lines_ : errors_).emplace_back(line);
     }
 
     // A run of the game: a fresh engine and the "Start" scene, first frame done.
@@ -197,7 +183,6 @@ class SeamlessDataTest : public ::testing::Test {
         return false;
     }
 
-    std::string dir_;
     Content content_;
     std::optional<int32_t> launch_ = 1;
     std::vector<std::string> events_;
@@ -709,15 +694,9 @@ class SeamlessDataLayoutTest : public SeamlessDataTest {
   protected:
     void SetUp() override {
         SeamlessDataTest::SetUp();
-        saved_ = eng::Paths::ContentDirs();
-        content_dir_ = dir_ + "/content";
+        content_dir_ = Root() + "/content";
         eng::Paths::SetContentDirs({content_dir_});
         eng::Resources::ClearCache();
-    }
-    void TearDown() override {
-        eng::Paths::SetContentDirs(saved_);
-        eng::Resources::ClearCache();
-        SeamlessDataTest::TearDown();
     }
     void Write(const std::string& path, const std::string& text) {
         fs::path p = fs::path(content_dir_) / path;
@@ -725,7 +704,6 @@ class SeamlessDataLayoutTest : public SeamlessDataTest {
         std::ofstream(p) << text;
     }
 
-    std::vector<std::string> saved_;
     std::string content_dir_;
 };
 

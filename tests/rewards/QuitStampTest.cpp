@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/WallClock.h"
 #include "rewards/QuitStamp.h"
+#include "tests/support/TestBase.h"
 
-namespace fs = std::filesystem;
 using eng::PlayerPrefs;
 using eng::WallClock;
 
@@ -21,36 +17,23 @@ namespace {
 // 03/02/2026 09:00:00 UTC.
 constexpr double kNow = 1772442000.0;
 
-class QuitStampTest : public ::testing::Test {
+// The stamp's own log lines are compared whole: the base's set-up lines are
+// dropped.
+class QuitStampTest : public testsupport::TestBase {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-stamp-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(PlayerPrefs::Open(dir_ + "/prefs.db"));
+        TestBase::SetUp();
         WallClock::SetFixed(kNow, 3600);
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    void TearDown() override {
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        WallClock::UseSystem();
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
+        ClearLog();
     }
     std::string Stored() const { return PlayerPrefs::GetString(QuitStamp::key, "?"); }
-
-    std::string dir_;
-    std::vector<std::string> lines_;
 };
 
 TEST_F(QuitStampTest, WritesLocalTimeWithOffsetInWholeSeconds) {
     WallClock::SetFixed(kNow + 0.75, 3600);
     EXPECT_EQ(QuitStamp::Write(), "03/02/2026 10:00:00 +01:00");
     EXPECT_EQ(Stored(), "03/02/2026 10:00:00 +01:00");
-    EXPECT_EQ(lines_, (std::vector<std::string>{"Spin quit", "quit at: 03/02/2026 10:00:00 +01:00"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"Spin quit", "quit at: 03/02/2026 10:00:00 +01:00"}));
 
     EXPECT_EQ(QuitStamp::Format(kNow, -(5 * 3600 + 30 * 60)), "03/02/2026 03:30:00 -05:30");
     EXPECT_EQ(QuitStamp::Format(kNow - 0.25, 0), "03/02/2026 08:59:59 +00:00");
@@ -59,10 +42,10 @@ TEST_F(QuitStampTest, WritesLocalTimeWithOffsetInWholeSeconds) {
 TEST_F(QuitStampTest, ConsumeCountsWholeSecondsAndClears) {
     QuitStamp::Write();
     WallClock::Advance(600.9);
-    lines_.clear();
+    ClearLog();
     EXPECT_EQ(QuitStamp::Consume(), 600);
     EXPECT_EQ(Stored(), "");
-    EXPECT_EQ(lines_, (std::vector<std::string>{"quit for 600 seconds"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"quit for 600 seconds"}));
     // Consumed: a second reader finds nothing.
     EXPECT_EQ(QuitStamp::Consume(), 0);
 }
@@ -92,11 +75,11 @@ TEST_F(QuitStampTest, UnreadableStampCountsAsAbsentAndIsCleared) {
                              "02/30/2026 10:00:00", "03/02/2026 24:00:00", "03/02/2026 10:00:00 +15:00",
                              "03/02/2026 10:00:00 +01:00 x", "03/02/2026 13:00:00 PM"}) {
         PlayerPrefs::SetString(QuitStamp::key, text);
-        lines_.clear();
+        ClearLog();
         EXPECT_EQ(QuitStamp::Consume(), 0) << text;
         EXPECT_EQ(Stored(), "") << text;
-        ASSERT_EQ(lines_.size(), 1u) << text;
-        EXPECT_NE(lines_[0].find("not readable"), std::string::npos) << text;
+        ASSERT_EQ(LogLines().size(), 1u) << text;
+        EXPECT_NE(LogLines()[0].find("not readable"), std::string::npos) << text;
     }
 }
 
