@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/ScrollRect.h"
@@ -20,7 +21,7 @@ class EditorScenarioTest : public EditorTest {
         EditorTest::SetUp();
         ASSERT_TRUE(eng::Renderer::Get().Init(true, 540, 960));
         const char* shots = std::getenv("DOLLIVO_SHOTS");
-        shotDir_ = shots && *shots ? shots : dataDir_;
+        shotDir_ = shots && *shots ? shots : DataDir();
     }
     void Shot(const std::string& name) {
         Run({"screenshot " + shotDir_ + "/editor_" + name + ".png"});

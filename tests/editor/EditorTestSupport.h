@@ -5,7 +5,6 @@
 // and recorded, and a host that stands in for the ad facade and the scene
 // change. Each test has its own data folder.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -29,17 +28,13 @@
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/input/Input.h"
 #include "platform/services/FirebaseAnalytics.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
 #include "services/VelaAnalytics.h"
+#include "tests/support/TestBase.h"
 
 namespace editortest {
 
@@ -90,36 +85,21 @@ class FakeHost : public EditorHost {
     }
 };
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public testsupport::TestBase {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
-        eng::Engine::Get().Reset();
-        eng::Time::SetRealClockSimulated(true);
-        eng::Time::Reset();
-        eng::Input::Reset();
-        eng::EventSystem::Reset();
-        eng::Resources::ClearCache();
-        eng::FirebaseAnalytics::Reset();
+        TestBase::SetUp();
         eng::Random::Seed(7);
         eng::Screen::SetSize(540, 960);
-        char tmpl[] = "/tmp/dollivo-editor-data-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dataDir_ = tmpl;
-        eng::Paths::SetDataDir(dataDir_);
-        ASSERT_TRUE(eng::PlayerPrefs::Open(dataDir_ + "/prefs.db"));
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-            // The test's cross-scene state carries no avatar seeds, which its
-            // one-time seeding reports; the editor's own errors are kept.
-            if (level == eng::LogLevel::Error &&
-                line.find("SeamlessData:") == std::string_view::npos)
-                errors.emplace_back(line);
-        });
         host = std::make_shared<FakeHost>();
         EditorHost::Install(host);
         MakeAnalytics();
+    }
+    // The test's cross-scene state carries no avatar seeds, which its
+    // one-time seeding reports; the editor's own errors are kept.
+    void OnLog(eng::LogLevel level, std::string_view line) override {
+        if (level == eng::LogLevel::Error && line.find("SeamlessData:") == std::string_view::npos)
+            errors.emplace_back(line);
     }
     // Analytics as it runs once Firebase is up; its events are recorded by
     // the Firebase stand-in.
@@ -136,16 +116,6 @@ class EditorTest : public ::testing::Test {
         eng::Engine::Get().Reset();
         MakeAnalytics();
     }
-    void TearDown() override {
-        eng::Engine::Get().Reset();
-        EditorHost::Install(nullptr);
-        VelaAnalytics::instance = nullptr;
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        eng::PlayerPrefs::Close();
-        fs::remove_all(dataDir_);
-    }
-
     static std::vector<eng::Color> Palette(const char* name) {
         std::vector<eng::Color> out;
         auto palettes = eng::Resources::LoadJson("Data/Palettes");
@@ -183,10 +153,7 @@ class EditorTest : public ::testing::Test {
         return PanelUI::instance.get();
     }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; i++) eng::Engine::Get().Step(kFrame);
-    }
-    static void RunSeconds(double seconds) { Step(int(seconds * 60 + 0.5)); }
+    static void Step(int frames = 1) { Frames(frames); }
 
     static PanelUI& Panel() { return *PanelUI::instance; }
     static PanelCharacter& Canvas() { return *PanelCharacter::instance; }
@@ -248,7 +215,6 @@ class EditorTest : public ::testing::Test {
     }
 
     std::shared_ptr<FakeHost> host;
-    std::string dataDir_;
     std::vector<std::string> errors;
 };
 

@@ -19,6 +19,8 @@
 #include "foundation/LoadingController.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/input/Input.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -69,32 +71,19 @@ DataCharacter Saved(int id, const std::string& name, bool saveName = false) {
 
 class HubTest : public SaveScreenTest {
   protected:
-    static void SetUpTestSuite() {
-        char tmpl[] = "/tmp/dollivo-hub-content-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        contentDir() = tmpl;
-        fs::create_directories(fs::path(tmpl) / "UI/Edit");
-        std::ofstream(fs::path(tmpl) / "UI/Edit/PopupEditChar.json")
+    // The saved-avatar popup's layout is the stand-in's, from a content
+    // folder of the test's before the build's.
+    void SetUp() override {
+        SaveScreenTest::SetUp();
+        const fs::path content = fs::path(Root()) / "content";
+        fs::create_directories(content / "UI/Edit");
+        std::ofstream(content / "UI/Edit/PopupEditChar.json")
             << R"({"name": "PopupEditChar", "rect": {"stretch": true},
                   "components": [{"type": "FakePopupEditChar"}]})";
         auto dirs = eng::Paths::ContentDirs();
-        dirs.insert(dirs.begin(), contentDir());
+        dirs.insert(dirs.begin(), content.string());
         eng::Paths::SetContentDirs(dirs);
-    }
-    static void TearDownTestSuite() {
-        auto dirs = eng::Paths::ContentDirs();
-        if (!dirs.empty() && dirs[0] == contentDir()) dirs.erase(dirs.begin());
-        eng::Paths::SetContentDirs(dirs);
-        fs::remove_all(contentDir());
         eng::Resources::ClearCache();
-    }
-    static std::string& contentDir() {
-        static std::string d;
-        return d;
-    }
-
-    void SetUp() override {
-        SaveScreenTest::SetUp();
         FakePopupEditChar::shown().clear();
         eng::SceneManager::Register(0, "Start", [](eng::Scene&) {
             eng::Layouts::Instantiate("UI/Start/LoadingController");

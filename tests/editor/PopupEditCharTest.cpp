@@ -61,12 +61,6 @@ class PopupEditCharTest : public SaveScreenTest {
   protected:
     void SetUp() override {
         SaveScreenTest::SetUp();
-        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-            lines.emplace_back(line);
-            if (level == eng::LogLevel::Error &&
-                line.find("SeamlessData:") == std::string_view::npos)
-                errors.emplace_back(line);
-        });
         eng::SceneManager::Register(0, "Start", [](eng::Scene&) {
             eng::Layouts::Instantiate("UI/Start/AdsController");
             eng::Layouts::Instantiate("UI/Start/LoadingController");
@@ -144,13 +138,6 @@ class PopupEditCharTest : public SaveScreenTest {
         P().textName->SetText(text);
         P().textName->DeactivateInputField();
     }
-    bool LoggedLine(const std::string& text) const {
-        for (auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::vector<std::string> lines;
 };
 
 // ---- showing ----
@@ -326,7 +313,6 @@ TEST_F(PopupEditCharTest, EditAgainOpensTheEditorInLibraryModeAfterTheInterstiti
     ASSERT_TRUE(AdsController::instance);
     ASSERT_TRUE(LoadingController::instance);
     ASSERT_NE(OpenFromCell(1), nullptr);
-    lines.clear();
     Click(P().btEditAvatar);
     EXPECT_EQ(AdsController::instance->ads->positionIT, "popup_edit_avatar");
     EXPECT_EQ(SeamlessData::instance->IdCharacterSelected, 44);

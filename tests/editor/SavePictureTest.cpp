@@ -9,6 +9,7 @@
 
 #include "editor/ShareSettings.h"
 #include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"

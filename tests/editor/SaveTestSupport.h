@@ -16,7 +16,6 @@
 #include "foundation/records/DataLibrary.h"
 #include "platform/WallClock.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Image.h"
 #include "tests/editor/EditorTestSupport.h"
 
@@ -65,13 +64,8 @@ class SaveScreenTest : public EditorTest {
   protected:
     void SetUp() override {
         EditorTest::SetUp();
-        eng::Services::ResetAll();
         ASSERT_TRUE(eng::Renderer::Get().Init(true, 540, 960));
         eng::WallClock::SetFixed(UnixOf({2026, 3, 3, 14, 5, 9}), 0);
-    }
-    void TearDown() override {
-        eng::Services::ResetAll();
-        EditorTest::TearDown();
     }
 
     SeamlessData* MakeSeamlessWithFilters(
