@@ -3,7 +3,6 @@
 // Set DOLLIVO_UPDATE_REFS=1 to rewrite the references after an intended change
 // of the art or the layouts (and look at them before committing).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +14,13 @@
 #include "editor/PanelCharacter.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
-#include "platform/Engine.h"
 #include "platform/Layout.h"
-#include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/render/Capture.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
+#include "tests/support/TestBase.h"
 
 namespace {
 
@@ -43,24 +40,12 @@ std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
     return out;
 }
 
-class AvatarPictureTest : public ::testing::TestWithParam<int> {
+// The template is the test's parameter.
+class AvatarPictureTest : public testsupport::TestBase, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
-        eng::Engine::Get().Reset();
-        eng::Resources::ClearCache();
-        char tmpl[] = "/tmp/dollivo-avatar-picture-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(eng::PlayerPrefs::Open(dir_ + "/prefs.db"));
+        TestBase::SetUp();
         ASSERT_TRUE(eng::Renderer::Get().Init(true, 270, 480));
-        eng::Log::SetQuiet(true);
-    }
-    void TearDown() override {
-        eng::Engine::Get().Reset();
-        eng::Log::SetQuiet(false);
-        eng::PlayerPrefs::Close();
-        fs::remove_all(dir_);
     }
 
     // The editor canvas opened on template t's preset, with the scene's palettes.
@@ -78,8 +63,6 @@ class AvatarPictureTest : public ::testing::TestWithParam<int> {
         eng::GameObject* panel = root ? root->FindChild("PanelCharacter") : nullptr;
         return panel ? panel->GetComponent<PanelCharacter>() : nullptr;
     }
-
-    std::string dir_;
 };
 
 TEST_P(AvatarPictureTest, PresetMatchesTheReferencePicture) {

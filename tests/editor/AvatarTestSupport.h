@@ -27,13 +27,10 @@
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
-#include "platform/Time.h"
-#include "platform/input/Input.h"
 #include "platform/render/PngEncoder.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "tests/support/TestBase.h"
 
 namespace avatartest {
 
@@ -154,10 +151,10 @@ class FakeSavePicture : public eng::Behaviour, public IPopupSavePicture {
     float opacity = 0;
 };
 
-class AvatarTest : public ::testing::Test {
+class AvatarTest : public testsupport::TestBase {
   protected:
+    // The test sprites and configurations, written once for the suite.
     static void SetUpTestSuite() {
-        static std::vector<std::string> realDirs = eng::Paths::ContentDirs();
         char tmpl[] = "/tmp/dollivo-avatar-content-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
         contentDir() = tmpl;
@@ -172,38 +169,21 @@ class AvatarTest : public ::testing::Test {
             WriteText(root / (AvatarView::ConfigPath(t, true) + ".json"),
                       eng::json::Dump(TestConfig("B", t)));
         }
-        std::vector<std::string> dirs = {contentDir()};
-        dirs.insert(dirs.end(), realDirs.begin(), realDirs.end());
-        eng::Paths::SetContentDirs(dirs);
     }
-    static void TearDownTestSuite() {
-        auto dirs = eng::Paths::ContentDirs();
-        if (!dirs.empty() && dirs[0] == contentDir()) dirs.erase(dirs.begin());
-        eng::Paths::SetContentDirs(dirs);
-        fs::remove_all(contentDir());
-        eng::Resources::ClearCache();
-    }
+    static void TearDownTestSuite() { fs::remove_all(contentDir()); }
     static std::string& contentDir() {
         static std::string d;
         return d;
     }
 
     void SetUp() override {
-        eng::Engine::Get().Reset();
-        eng::Time::SetRealClockSimulated(true);
-        eng::Time::Reset();
-        eng::Input::Reset();
-        eng::EventSystem::Reset();
+        TestBase::SetUp();
+        // The test content before the build's (the base starts each test on
+        // the build's folders alone).
+        std::vector<std::string> dirs = {contentDir()};
+        for (const std::string& d : eng::Paths::ContentDirs()) dirs.push_back(d);
+        eng::Paths::SetContentDirs(dirs);
         eng::Resources::ClearCache();
-        char tmpl[] = "/tmp/dollivo-avatar-data-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dataDir_ = tmpl;
-        eng::Paths::SetDataDir(dataDir_);
-        ASSERT_TRUE(eng::PlayerPrefs::Open(dataDir_ + "/prefs.db"));
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-            if (level == eng::LogLevel::Error) errors.emplace_back(line);
-        });
         // Presets: template t shows sprite t % 4 on a few slots, with a hair colour.
         DefaultCharacter presets;
         for (int t = 0; t < 6; ++t) {
@@ -220,12 +200,8 @@ class AvatarTest : public ::testing::Test {
         WriteText(fs::path(contentDir()) / "Data/DefaultCharacter.json",
                   eng::json::ToText(presets));
     }
-    void TearDown() override {
-        eng::Engine::Get().Reset();
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        eng::PlayerPrefs::Close();
-        fs::remove_all(dataDir_);
+    void OnLog(eng::LogLevel level, std::string_view line) override {
+        if (level == eng::LogLevel::Error) errors.emplace_back(line);
     }
 
     // The cross-scene state as the editor finds it.
@@ -283,7 +259,6 @@ class AvatarTest : public ::testing::Test {
     }
     static bool Shown(const AvatarView& v, int layer) { return v.LayerShown(layer); }
 
-    std::string dataDir_;
     std::vector<std::string> errors;
 };
 
