@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Paths.h"
+
 namespace eng {
 namespace {
 Log::Sink g_sink;
@@ -111,6 +113,8 @@ void Log::SetFile(const std::string& path) {
         g_file.reset();
         return;
     }
+    // Created for the player only before the stream opens it.
+    if (std::FILE* f = OpenPrivateAppend(path)) std::fclose(f);
     g_file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 

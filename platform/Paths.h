@@ -1,6 +1,7 @@
 #pragma once
 // Where the game keeps its files. Set once at start-up (--data-dir); tests
 // point it at their own temporary folder.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
 
 // Creates a folder and its parents; returns false on failure.
 bool MakeDirs(const std::string& dir, int mode = 0755);
-// Writes bytes to path through a temporary file and a rename.
-bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+// Writes bytes to path through a temporary file and a rename. The file is
+// created with mode (before the umask): only the player can read it unless a
+// caller asks for more.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size, int mode = 0600);
+// Opens path for appending, creating it with mode 0600; nullptr on failure.
+std::FILE* OpenPrivateAppend(const std::string& path);
 bool ReadFile(const std::string& path, std::string& out);
 
 }  // namespace eng

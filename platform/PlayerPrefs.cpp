@@ -93,6 +93,10 @@ bool QuickCheckOk(sqlite3* db, int& rc) {
 std::unique_ptr<Store> OpenStore(const std::string& file, OpenFailure& why) {
     auto store = std::make_unique<Store>();
     sqlite3* raw = nullptr;
+    // Created for the player only; the journal files take the store's mode.
+    if (file != ":memory:") {
+        if (std::FILE* f = OpenPrivateAppend(file)) std::fclose(f);
+    }
     int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     store->db.reset(raw);

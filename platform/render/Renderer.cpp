@@ -250,7 +250,7 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     Pixels px = ReadPixels(false);
     if (px.empty()) return false;
     std::vector<uint8_t> png = EncodePng(px);
-    return !png.empty() && WriteFileAtomic(path, png.data(), png.size());
+    return !png.empty() && WriteFileAtomic(path, png.data(), png.size(), 0644);
 }
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "platform/services/FirebaseMessaging.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
 #include <random>
 
@@ -51,9 +49,7 @@ const std::string& CurrentToken() {
     }
     if (text.empty()) {
         text = MakeToken();
-        if (WriteFileAtomic(path, text.data(), text.size()))
-            ::chmod(path.c_str(), 0600);
-        else
+        if (!WriteFileAtomic(path, text.data(), text.size()))
             Log::Warning("messaging: cannot store the registration token");
     }
     g.tokenFolder = Paths::DataDir();
@@ -145,8 +141,8 @@ void FirebaseMessaging::InjectMessage(FirebaseMessage message) {
 void FirebaseMessaging::InjectToken(const std::string& token) {
     CurrentToken();
     g.token = token;
-    if (WriteFileAtomic(sd::DataFile(kTokenFile), token.data(), token.size()))
-        ::chmod(sd::DataFile(kTokenFile).c_str(), 0600);
+    if (!WriteFileAtomic(sd::DataFile(kTokenFile), token.data(), token.size()))
+        Log::Warning("messaging: cannot store the registration token");
     Log::Info("messaging: registration token refreshed");
     std::vector<Handle> ids;
     for (auto& [id, fn] : g.tokenHandlers) ids.push_back(id);

@@ -42,7 +42,7 @@ void AppendJsonLine(std::string_view fileName, const nlohmann::ordered_json& lin
     const std::string path = DataFile(fileName);
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    FILE* f = std::fopen(path.c_str(), "ab");
+    FILE* f = OpenPrivateAppend(path);
     bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     if (f) ok = (std::fclose(f) == 0) && ok;
     if (!ok) Log::Warning("services: cannot append to " + path);
