@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/JsonParse.h"
+
 namespace VelaToolKit {
 namespace {
 
@@ -17,7 +19,7 @@ constexpr Field kFields[] = {
 
 bool AdOrder::FromText(std::string_view text, AdOrder& out, std::string& error,
                        std::vector<std::string>* skipped) {
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = eng::json::ParseBounded<nlohmann::json>(text);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";
         return false;

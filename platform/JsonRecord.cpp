@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/JsonParse.h"
+
 namespace eng::json {
 namespace {
 
@@ -70,12 +72,9 @@ std::string Dump(const Json& j) {
 }
 
 Json ParseObject(std::string_view text) {
-    Json j;
-    try {
-        j = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        throw ParseError(std::string("text is not JSON: ") + e.what());
-    }
+    std::string why;
+    Json j = ParseBounded<Json>(text, &why);
+    if (j.is_discarded()) throw ParseError("text is not readable JSON: " + why);
     if (!j.is_object()) throw ParseError("JSON text is not an object");
     return j;
 }

@@ -1,6 +1,7 @@
 // Layout expansion: nested layouts, overrides and repeats, into one JSON tree
 // per layout file.
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,18 @@ namespace eng::layout_detail {
 namespace {
 
 constexpr int kMaxDepth = 24;
+// Objects one layout may expand into, nested layouts and repeats included:
+// far above any screen, far below what would run the game out of memory.
+constexpr int kMaxNodes = 20000;
+
+// Objects made so far by the layout being expanded.
+int g_nodes = 0;
+
+class TooManyObjects : public std::runtime_error {
+  public:
+    TooManyObjects()
+        : std::runtime_error("expands into more than " + std::to_string(kMaxNodes) + " objects") {}
+};
 
 // The nested layouts being expanded, outermost first, to report cycles.
 std::vector<std::string> g_expanding;
@@ -120,6 +133,7 @@ Json ExpandChildren(const Json& list, int depth, const std::string& where) {
                 Problem(where + ": bad \"repeat\" count");
                 continue;
             }
+            if (g_nodes + n > kMaxNodes) throw TooManyObjects();
             for (int i = 0; i < n; i++) {
                 Json copy = c;
                 copy.erase("repeat");
@@ -134,6 +148,7 @@ Json ExpandChildren(const Json& list, int depth, const std::string& where) {
 }
 
 Json ExpandNode(const Json& node, int depth, const std::string& where) {
+    if (++g_nodes > kMaxNodes) throw TooManyObjects();
     if (depth > kMaxDepth) {
         Problem(where + ": layouts nest too deep");
         return Json{{"name", Str(node, "name", "Missing")}};
@@ -184,6 +199,11 @@ Json ExpandNode(const Json& node, int depth, const std::string& where) {
 }  // namespace
 
 std::shared_ptr<const Json> ExpandLayout(const Json& raw, const std::string& path) {
+    struct Count {
+        int outer = g_nodes;
+        Count() { g_nodes = 0; }
+        ~Count() { g_nodes = outer; }
+    } count;
     try {
         Expanding inside(path);
         return std::make_shared<const Json>(ExpandNode(raw, 0, path));

@@ -4,10 +4,13 @@
 #include <SDL2/SDL_image.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <map>
 
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/render/PngEncoder.h"
 
 namespace eng {
 namespace {
@@ -30,6 +33,16 @@ bool SafePath(std::string_view path) {
         start = end + 1;
     }
     return true;
+}
+// The decoder is handed no picture whose header it would choke on.
+std::string SpriteSizeRefusal(const std::string& file) {
+    uint8_t head[kPngHeaderBytes] = {};
+    size_t got = 0;
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        got = std::fread(head, 1, sizeof head, f);
+        std::fclose(f);
+    }
+    return PngSizeRefusal(head, got);
 }
 }  // namespace
 
@@ -72,11 +85,12 @@ std::shared_ptr<const Json> Resources::LoadJson(std::string_view path) {
     if (!file.empty()) {
         std::string text;
         if (ReadFile(file, text)) {
-            try {
-                out = std::make_shared<const Json>(Json::parse(text));
-            } catch (const std::exception& e) {
-                Log::Error("Resource " + std::string(path) + " is not valid JSON: " + e.what());
-            }
+            std::string why;
+            Json j = json::ParseBounded<Json>(text, &why);
+            if (j.is_discarded())
+                Log::Error("Resource " + std::string(path) + " is not valid JSON: " + why);
+            else
+                out = std::make_shared<const Json>(std::move(j));
         }
     }
     g_json.emplace(std::string(path), out);
@@ -89,8 +103,11 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     SpritePtr result;
     std::string file = Locate(path, ".png");
     if (!file.empty()) {
-        SDL_Surface* surf = IMG_Load(file.c_str());
-        if (!surf) {
+        const std::string refusal = SpriteSizeRefusal(file);
+        SDL_Surface* surf = refusal.empty() ? IMG_Load(file.c_str()) : nullptr;
+        if (!refusal.empty()) {
+            Log::Error("Sprite " + std::string(path) + " is refused: " + refusal);
+        } else if (!surf) {
             Log::Error("Sprite " + std::string(path) + " could not be read: " + IMG_GetError());
         } else {
             std::string name(path);
@@ -101,7 +118,9 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
             std::string meta = file.substr(0, file.size() - 4) + ".meta.json", text;
             if (IsFile(meta) && ReadFile(meta, text)) {
                 try {
-                    Json m = Json::parse(text);
+                    std::string why;
+                    Json m = json::ParseBounded<Json>(text, &why);
+                    if (m.is_discarded()) throw std::runtime_error(why);
                     float w = m.value("w", s->size_.x), h = m.value("h", s->size_.y);
                     s->size_ = {w, h};
                     s->trim_ = {m.value("x", 0.f), m.value("y", 0.f), m.value("tw", w), m.value("th", h)};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/JsonParse.h"
 #include "platform/ads/AdStandInSupport.h"
 #include "platform/ads/AdStandIns.h"
 #include "platform/ads/FullScreenAd.h"
@@ -163,7 +164,7 @@ std::string LoadAdError::ToString() const {
     j["Message"] = Message;
     j["Domain"] = Domain;
     j["Cause"] = "null";
-    j["Response Info"] = nlohmann::json::parse(Response.ToString(), nullptr, false);
+    j["Response Info"] = json::ParseBounded<nlohmann::json>(Response.ToString());
     return j.dump();
 }
 

@@ -24,7 +24,28 @@ void ReadFromVector(png_structp png, png_bytep data, png_size_t length) {
     c->pos += length;
 }
 
+// Wider art is cut into sheets; the pixel bound keeps a picture under 64 MB.
+constexpr uint32_t kMaxSide = 8192;
+constexpr uint64_t kMaxPixels = uint64_t(4096) * 4096;
+
+uint32_t BigEndian32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
 }  // namespace
+
+std::string PngSizeRefusal(const uint8_t* head, size_t size) {
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (size < kPngHeaderBytes || std::memcmp(head, kStart, sizeof kStart) != 0)
+        return "not a PNG picture";
+    const uint32_t w = BigEndian32(head + 16), h = BigEndian32(head + 20);
+    if (w == 0 || h == 0) return "a PNG picture without a size";
+    if (w > kMaxSide || h > kMaxSide || uint64_t(w) * h > kMaxPixels)
+        return "a PNG picture of " + std::to_string(w) + "x" + std::to_string(h) +
+               " pixels is too large";
+    return {};
+}
 
 std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int channels,
                                int stride) {
@@ -65,7 +86,7 @@ std::vector<uint8_t> EncodePng(const Pixels& p) {
 
 Pixels DecodePng(const std::vector<uint8_t>& bytes) {
     Pixels out;
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return out;
+    if (!PngSizeRefusal(bytes.data(), bytes.size()).empty()) return out;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return out;
     png_infop info = png_create_info_struct(png);
@@ -82,7 +103,6 @@ Pixels DecodePng(const std::vector<uint8_t>& bytes) {
     png_set_read_fn(png, &cursor, ReadFromVector);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "bad size");
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/services/FirebaseApp.h"
@@ -108,7 +109,7 @@ bool DeviceProfile::Load(const std::string& path, std::string& error) {
 }
 
 bool DeviceProfile::LoadJson(const std::string& text, std::string& error) {
-    const json j = json::parse(text, nullptr, false);
+    const nlohmann::json j = eng::json::ParseBounded<nlohmann::json>(text);
     if (j.is_discarded() || !j.is_object()) {
         error = "not a JSON object";
         return false;

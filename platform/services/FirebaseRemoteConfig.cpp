@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/services/DeviceProfile.h"
@@ -254,7 +255,7 @@ void FirebaseRemoteConfig::FetchAsync(double cacheExpirationSeconds, Done done) 
                 Finish(record, LastFetchStatus::Failure, FetchFailureReason::Error, done);
                 return;
             }
-            const auto body = ordered_json::parse(resp.body, nullptr, false);
+            const auto body = json::ParseBounded<ordered_json>(resp.body);
             if (body.is_discarded() || !body.is_object()) {
                 Log::Warning("remote config: the server's answer is not a JSON object");
                 Finish(record, LastFetchStatus::Failure, FetchFailureReason::Error, done);

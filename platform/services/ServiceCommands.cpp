@@ -4,6 +4,7 @@
 #include <memory>
 #include <variant>
 
+#include "platform/JsonParse.h"
 #include "platform/Paths.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/FirebaseAnalytics.h"
@@ -31,7 +32,7 @@ void Remote(const std::vector<std::string>& words, std::string& error) {
         error = "cannot read " + words[1];
         return;
     }
-    const auto j = nlohmann::json::parse(text, nullptr, false);
+    const auto j = json::ParseBounded<nlohmann::json>(text);
     if (j.is_discarded() || !j.is_object()) {
         error = words[1] + " is not a JSON object";
         return;

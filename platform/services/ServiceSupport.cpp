@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/JsonParse.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
@@ -52,7 +53,7 @@ std::optional<nlohmann::ordered_json> LoadStore(std::string_view fileName) {
     const std::string path = DataFile(fileName);
     std::string text;
     if (!ReadFile(path, text)) return std::nullopt;
-    auto value = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto value = json::ParseBounded<nlohmann::ordered_json>(text);
     if (!value.is_discarded() && value.is_object()) return value;
     MoveAside(fileName);
     return std::nullopt;

@@ -365,6 +365,32 @@ TEST_F(LayoutTest, LayoutCycleIsReportedNotAStackOverflow) {
     EXPECT_FALSE(Errors().empty());
 }
 
+TEST_F(LayoutTest, LayoutsTooLargeOrTooDeepAreRefusedWhole) {
+    Paths::SetContentDirs({FixtureDir(), tmp_, std::string(DOLLIVO_TESTS_DIR) + "/platform/damaged"});
+    std::string deep;
+    for (int i = 0; i < 100000; i++) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 100000; i++) deep += "]}";
+    Write("Big/Deep", deep);
+    // Nested layouts count with the layout that holds them: 150 x 150 objects.
+    Write("Big/Cell", R"({"name": "Cell", "children": [{"name": "Dot", "repeat": 150}]})");
+    Write("Big/Grid", R"({"name": "Grid", "children": [{"layout": "Big/Cell", "repeat": 150}]})");
+    Write("Big/Fine", R"({"name": "Fine", "children": [{"layout": "Big/Cell", "repeat": 100}]})");
+    // RepeatBomb, found in damaged content: 95 bytes that would be 10000 x 10000 objects.
+    for (const char* path : {"RepeatBomb", "Big/Deep", "Big/Grid"}) {
+        SCOPED_TRACE(path);
+        ClearLog();
+        EXPECT_EQ(Layouts::Instantiate(path), nullptr);
+        EXPECT_FALSE(Errors().empty());
+        EXPECT_FALSE(Layouts::Validate(path).empty());
+    }
+    EXPECT_TRUE(Has(Layouts::Validate("RepeatBomb"), "more than 20000 objects"));
+    EXPECT_TRUE(SceneManager::GetActiveScene()->roots().empty());
+
+    GameObject* fine = Layouts::Instantiate("Big/Fine");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->childCount(), 100u);
+}
+
 // One broken layout per case and the problem the validator must report.
 struct BadCase {
     const char* what;

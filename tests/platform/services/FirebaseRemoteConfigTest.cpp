@@ -149,6 +149,8 @@ TEST_F(RemoteConfigTest, FetchFailuresLeaveTheActiveValues) {
          [this] { FirebaseRemoteConfig::SetServerUrl("file://" + Root() + "/none"); }},
         {"not an object", [this] { Serve("[1, 2]"); }},
         {"not json", [this] { Serve("{\"a\": "); }},
+        {"nested too deep",
+         [this] { Serve("{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"); }},
         {"server error",
          [] {
              HttpResponder::Ok("https://rc.test/", 500, "{}");
