@@ -1,7 +1,5 @@
 #include "editor/CharacterInArchive.h"
 
-#include <exception>
-
 #include "editor/IPopupEditChar.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
@@ -40,12 +38,6 @@ void CharacterInArchive::Serialize(eng::Fields& f) {
 
 void CharacterInArchive::Awake() {
     instance = this;
-    try {
-        dataLibrary = DataLibrary::GetInstanceFromData();
-    } catch (const std::exception& e) {
-        eng::Log::Error(std::string("CharacterInArchive: the saved avatars cannot be read: ") +
-                        e.what());
-    }
     if (SeamlessData* seamless = SeamlessData::instance.get()) {
         listColorFilter = seamless->listColorFilter;
         palettes = {seamless->listColor, seamless->listColorSkin, seamless->listColorFlatBG,
@@ -61,11 +53,16 @@ std::string CharacterInArchive::NameShown(const DataCharacter& record) {
     return record.name;
 }
 
+void CharacterInArchive::SetRecord(int index, const DataCharacter& record) {
+    indexMe = index;
+    ID = record.ID;
+    dataChar = record;
+    hasRecord_ = true;
+}
+
 void CharacterInArchive::Start() {
     eng::Guard("CharacterInArchive", [&] {
-        if (indexMe < 0 || size_t(indexMe) >= dataLibrary.listCharacter.size())
-            throw AvatarDrawError("no saved avatar at " + std::to_string(indexMe));
-        dataChar = dataLibrary.listCharacter[size_t(indexMe)];
+        if (!hasRecord_) throw AvatarDrawError("the cell was given no saved avatar");
         VelaFirebaseeMysteyBox = dataChar.inMB;
         DrawRecord(dataChar, [&] {
             name = NameShown(dataChar);

@@ -1,12 +1,12 @@
 #pragma once
 // One cell of the archive grid: a saved avatar drawn small with its filter
-// and name. Tapping it opens the saved-avatar popup on that avatar.
+// and name. Tapping it opens the saved-avatar popup on that avatar. The grid
+// hands each cell its record from the one reading of the collection.
 #include <string>
 #include <vector>
 
 #include "editor/AvatarView.h"
 #include "foundation/records/DataCharacter.h"
-#include "foundation/records/DataLibrary.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
@@ -27,7 +27,6 @@ class CharacterInArchive : public eng::Behaviour, public AvatarView {
     std::vector<eng::Color> listColorFilter;
     eng::Ref<eng::Text> textName;
     int indexMe = 0;
-    DataLibrary dataLibrary;
     DataCharacter dataChar;
     std::string name;
     int ID = 0;
@@ -39,7 +38,12 @@ class CharacterInArchive : public eng::Behaviour, public AvatarView {
     void Awake() override;
     void Start() override;
 
+    // The avatar at index of the collection, drawn once the cell starts.
+    void SetRecord(int index, const DataCharacter& record);
     void OpenPopupEdit();
     // The name a cell shows for a record.
     static std::string NameShown(const DataCharacter& record);
+
+  private:
+    bool hasRecord_ = false;
 };

@@ -71,10 +71,8 @@ void ViewArchive::Build() {
                 eng::Layouts::Instantiate(cell, viewPhoto.get(), eng::Vec2{0, 0});
             if (!obj) throw std::runtime_error("the archive cell made nothing");
             listCreate.emplace_back(obj);
-            if (auto* c = obj->GetComponent<CharacterInArchive>()) {
-                c->indexMe = int(i);
-                c->ID = dataLibrary.listCharacter[i].ID;
-            }
+            if (auto* c = obj->GetComponent<CharacterInArchive>())
+                c->SetRecord(int(i), dataLibrary.listCharacter[i]);
         }
         SeamlessData* seamless = SeamlessData::instance.get();
         if (seamless && seamless->optionOpenPopupFunction == OptionOpenPopupFunction::archive) {

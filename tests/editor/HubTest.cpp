@@ -360,6 +360,29 @@ TEST_F(HubTest, ArchiveCellsDrawEachSavedAvatarWithItsNameAndFilter) {
     EXPECT_FALSE(UiControllerStart::instance->_popupBattleInvite) << "no invite was pending";
 }
 
+TEST_F(HubTest, TheGridDrawsTheCollectionReadOnceWhenTheArchiveOpened) {
+    Store({Saved(3, "Ann", true), Saved(4, "Bo", true), Saved(5, "Cy", true)});
+    OpenHome();
+    SeamlessData::instance->optionOpenPopupFunction = OptionOpenPopupFunction::archive;
+    UiControllerStart::instance->OpenPopupFunction();
+    // The store changes before the grid is built: the cells draw what the
+    // archive read when it opened, each from the record it was handed.
+    eng::PlayerPrefs::SetString("saveCharacter", "[damaged");
+    RunSeconds(0.3);
+    std::vector<CharacterInArchive*> cells = Cells();
+    ASSERT_EQ(cells.size(), 3u);
+    const char* names[] = {"Ann", "Bo", "Cy"};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE("cell " + std::to_string(i));
+        EXPECT_EQ(cells[i]->indexMe, int(i));
+        EXPECT_EQ(cells[i]->ID, int(i) + 3);
+        EXPECT_EQ(cells[i]->textName->text(), names[i]);
+        EXPECT_EQ(SpriteOf(*cells[i], 16), cells[i]->ConfigSprite->listPart[16].listSprite[0]);
+    }
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("saveCharacter", ""), "[damaged");
+}
+
 TEST_F(HubTest, EmptyArchiveOffersCreateButAReloadHidesIt) {
     ASSERT_NE(OpenHub(OptionOpenPopupFunction::archive), nullptr);
     ViewArchive& view = *ViewArchive::instance;
