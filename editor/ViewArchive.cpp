@@ -1,5 +1,7 @@
 #include "editor/ViewArchive.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
 
 ENG_REGISTER_COMPONENT(ViewArchive);
 
@@ -25,8 +28,24 @@ void ViewArchive::Serialize(eng::Fields& f) {
     f("btOpenCreate", btOpenCreate);
 }
 
+namespace {
+
+eng::GridLayoutGroup* GridOf(const eng::Ref<eng::GameObject>& content) {
+    return content ? content->GetComponent<eng::GridLayoutGroup>() : nullptr;
+}
+
+int ColumnsOf(const eng::GridLayoutGroup* grid) {
+    return grid ? std::max(1, grid->constraintCount()) : 1;
+}
+
+}  // namespace
+
 void ViewArchive::Awake() {
     instance = this;
+    if (eng::GridLayoutGroup* grid = GridOf(viewPhoto)) {
+        baseTop_ = grid->padding().top;
+        baseBottom_ = grid->padding().bottom;
+    }
     ReadLibrary();
     if (btOpenCreate) {
         btOpenCreate->SetActive(false);
@@ -64,16 +83,9 @@ void ViewArchive::Build() {
     if (dataLibrary.listCharacter.empty()) {
         if (btOpenCreate) btOpenCreate->SetActive(true);
     } else {
-        eng::Template cell = eng::Layouts::Load(kCellLayout);
-        if (!cell) throw std::runtime_error(std::string("no layout ") + kCellLayout);
-        for (size_t i = 0; i < dataLibrary.listCharacter.size(); ++i) {
-            eng::GameObject* obj =
-                eng::Layouts::Instantiate(cell, viewPhoto.get(), eng::Vec2{0, 0});
-            if (!obj) throw std::runtime_error("the archive cell made nothing");
-            listCreate.emplace_back(obj);
-            if (auto* c = obj->GetComponent<CharacterInArchive>())
-                c->SetRecord(int(i), dataLibrary.listCharacter[i]);
-        }
+        if (setScaleUI) setScaleUI->SetScaleViewArchive();
+        ShowRows(RowsInView());
+        built_ = true;
         SeamlessData* seamless = SeamlessData::instance.get();
         if (seamless && seamless->optionOpenPopupFunction == OptionOpenPopupFunction::archive) {
             seamless->optionOpenPopupFunction = OptionOpenPopupFunction::create;
@@ -87,11 +99,89 @@ void ViewArchive::Build() {
     if (setScaleUI) setScaleUI->SetScaleViewArchive();
 }
 
+void ViewArchive::LateUpdate() {
+    if (!built_) return;
+    eng::Guard("ViewArchive: rows in view", [&] {
+        if (Rows rows = RowsInView(); rows != shown_) ShowRows(rows);
+    });
+}
+
+ViewArchive::Rows ViewArchive::RowsInView() const {
+    const eng::GridLayoutGroup* grid = GridOf(viewPhoto);
+    const int columns = ColumnsOf(grid);
+    const int rowCount = (int(dataLibrary.listCharacter.size()) + columns - 1) / columns;
+    const Rows all{0, rowCount - 1};
+    eng::GameObject* viewport = viewPhoto ? viewPhoto->parent() : nullptr;
+    if (!grid || !viewport || rowCount == 0) return all;
+    const float cellHeight = grid->cellSize().y, step = cellHeight + grid->spacing().y;
+    const float viewHeight = viewport->transform().rect().height;
+    if (step <= 0 || viewHeight <= 0) return all;
+    eng::Vec2 view[4], content[4];
+    viewport->transform().GetWorldCorners(view);
+    viewPhoto->transform().GetWorldCorners(content);
+    const float perUnit = (view[1].y - view[0].y) / viewHeight;
+    if (perUnit <= 0) return all;
+    // How far the first row's top is above the viewport's top, in grid units.
+    const float above = (content[1].y - view[1].y) / perUnit - float(baseTop_);
+    const int first = int(std::floor((above - cellHeight) / step)) + 1 - kRowsAround;
+    const int last = int(std::floor((above + viewHeight) / step)) + kRowsAround;
+    return {std::clamp(first, 0, all.last), std::clamp(last, 0, all.last)};
+}
+
+void ViewArchive::ShowRows(Rows rows) {
+    eng::GridLayoutGroup* grid = GridOf(viewPhoto);
+    const int columns = ColumnsOf(grid);
+    const int count = int(dataLibrary.listCharacter.size());
+    const int first = std::min(count, rows.first * columns);
+    const int end = std::min(count, (rows.last + 1) * columns);
+    eng::Template cell = eng::Layouts::Load(kCellLayout);
+    if (!cell) throw std::runtime_error(std::string("no layout ") + kCellLayout);
+
+    std::vector<eng::Ref<eng::GameObject>> cells(size_t(std::max(0, end - first)));
+    for (size_t k = 0; k < listCreate.size(); ++k) {
+        eng::GameObject* obj = listCreate[k].get();
+        const int index = firstShown_ + int(k);
+        if (obj && index >= first && index < end)
+            cells[size_t(index - first)] = obj;
+        else if (obj)
+            eng::Destroy(obj);
+    }
+    listCreate.clear();
+    for (int i = first; i < end; ++i) {
+        eng::Ref<eng::GameObject>& slot = cells[size_t(i - first)];
+        if (!slot) {
+            eng::GameObject* obj =
+                eng::Layouts::Instantiate(cell, viewPhoto.get(), eng::Vec2{0, 0});
+            if (!obj) throw std::runtime_error("the archive cell made nothing");
+            if (auto* c = obj->GetComponent<CharacterInArchive>())
+                c->SetRecord(i, dataLibrary.listCharacter[size_t(i)]);
+            slot = obj;
+        }
+        slot->SetAsLastSibling();
+    }
+    listCreate = std::move(cells);
+    firstShown_ = first;
+    shown_ = rows;
+
+    if (grid) {
+        const int rowCount = (count + columns - 1) / columns;
+        const float step = grid->cellSize().y + grid->spacing().y;
+        eng::RectOffset p = grid->padding();
+        p.top = baseTop_ + int(std::lround(float(rows.first) * step));
+        p.bottom = baseBottom_ + int(std::lround(float(rowCount - 1 - rows.last) * step));
+        grid->SetPadding(p);
+    }
+    if (setScaleUI) setScaleUI->SetScaleViewArchive();
+}
+
 void ViewArchive::ReloadView() {
     eng::Guard("ViewArchive::ReloadView", [&] {
         for (auto& cell : listCreate)
             if (cell) eng::Destroy(cell.get());
         listCreate.clear();
+        built_ = false;
+        firstShown_ = 0;
+        shown_ = {};
         ReadLibrary();
         CreateCharacterView();
         if (btOpenCreate) btOpenCreate->SetActive(false);

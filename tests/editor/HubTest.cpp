@@ -3,6 +3,7 @@
 // road of a first template choice through the editor back to the archive.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +26,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/editor/SaveTestSupport.h"
 
@@ -381,6 +383,55 @@ TEST_F(HubTest, TheGridDrawsTheCollectionReadOnceWhenTheArchiveOpened) {
     }
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
     EXPECT_EQ(eng::PlayerPrefs::GetString("saveCharacter", ""), "[damaged");
+}
+
+TEST_F(HubTest, ALargeCollectionHasCellsOnlyForTheRowsInViewAndScrollsThroughAll) {
+    std::vector<DataCharacter> records;
+    for (int i = 0; i < 60; ++i) records.push_back(Saved(100 + i, "A" + std::to_string(i), true));
+    Store(records);
+    ASSERT_NE(OpenHub(OptionOpenPopupFunction::archive), nullptr);
+    ViewArchive& view = *ViewArchive::instance;
+    auto* grid = view.viewPhoto->GetComponent<eng::GridLayoutGroup>();
+    auto* scroll = view.viewPhoto->parent()->GetComponent<eng::ScrollRect>();
+    ASSERT_TRUE(grid && scroll);
+    const float step = grid->cellSize().y + grid->spacing().y;
+    const float viewHeight = view.viewPhoto->parent()->transform().rect().height;
+    const size_t most = size_t(3 * (std::ceil(viewHeight / step) + 1 + 2 * ViewArchive::kRowsAround));
+    // The scroll range is the whole collection's: 20 rows.
+    EXPECT_NEAR(view.viewPhoto->transform().rect().height,
+                30 + 60 + 20 * grid->cellSize().y + 19 * grid->spacing().y, 1.0f);
+
+    // Each cell made sits where a grid of every avatar would put it, drawing
+    // the avatar of that place.
+    auto check = [&](int wantFirst, int wantLast) {
+        std::vector<CharacterInArchive*> cells = Cells();
+        EXPECT_LE(cells.size(), most);
+        ASSERT_FALSE(cells.empty());
+        EXPECT_EQ(cells.front()->indexMe, view.firstShown());
+        eng::Vec2 top[4];
+        view.viewPhoto->transform().GetWorldCorners(top);
+        const float perUnit = (top[1].y - top[0].y) / view.viewPhoto->transform().rect().height;
+        bool sawFirst = false, sawLast = false;
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const int i = cells[k]->indexMe;
+            SCOPED_TRACE("avatar " + std::to_string(i));
+            EXPECT_EQ(i, view.firstShown() + int(k));
+            EXPECT_EQ(cells[k]->textName->text(), "A" + std::to_string(i));
+            const float below = (top[1].y - cells[k]->gameObject()->transform().position().y) / perUnit;
+            EXPECT_NEAR(below, 30 + (i / 3) * step + grid->cellSize().y / 2, 1.0f);
+            sawFirst = sawFirst || i == wantFirst;
+            sawLast = sawLast || i == wantLast;
+        }
+        EXPECT_TRUE(sawFirst && sawLast);
+    };
+    check(0, 2);
+    scroll->SetNormalizedPosition({0, 0});  // the bottom
+    Step(3);
+    check(57, 59);
+    scroll->SetNormalizedPosition({0, 1});
+    Step(3);
+    check(0, 2);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 TEST_F(HubTest, EmptyArchiveOffersCreateButAReloadHidesIt) {
