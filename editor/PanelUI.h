@@ -10,8 +10,7 @@
 
 #include "editor/AvatarSlots.h"
 #include "editor/IPanelUI.h"
-#include "editor/PartPanel.h"
-#include "editor/PopupUnlockItem.h"
+#include "editor/UnlockPopupPanel.h"
 #include "foundation/records/DataCharacter.h"
 #include "foundation/records/DataLibrary.h"
 #include "platform/Component.h"
@@ -29,10 +28,7 @@ class PanelCharacter;
 // What the flip button flips.
 enum class TypeFlip : int32_t { sticker = 0, bubbleChat = 1 };
 
-class PanelUI : public eng::Behaviour,
-                public IPanelUI,
-                public PartPanel,
-                public IUnlockItemPanel {
+class PanelUI : public eng::Behaviour, public IPanelUI, public UnlockPopupPanel {
   public:
     static constexpr int kSlotCount = AvatarSlots::kSlotCount;
     static constexpr float kTakeCanvasDelay = 0.001f;
@@ -91,10 +87,7 @@ class PanelUI : public eng::Behaviour,
     BehaviourLink<IPartPanel> Link() override { return this; }
 
     // IUnlockItemPanel
-    void UnlockItemByCoin(int slot, int item) override;
-    void UnlockItemByVideo(int slot, int item) override;
     void ReturnTryOn() override;
-    void OnBtWhenSUI() override { PartPanel::OnBtWhenSUI(); }
 
     static std::string ConfigPath(int indexChar, bool mysteryBox);
 
@@ -102,9 +95,6 @@ class PanelUI : public eng::Behaviour,
     void GetIndexChar();
     void DataSprite();
     void TakePanelCharacter();
-
-    // ---- unlock road ----
-    void OnPopupUnlockItem(int slot, int item);
 
     // ---- top bar ----
     void BtFlip();
@@ -128,7 +118,6 @@ class PanelUI : public eng::Behaviour,
   private:
     void WireButtons();
     void ShowHint(const eng::Ref<eng::GameObject>& hint, const std::string& hideCall);
-    void ReplayUnlockedTap(int slot, int item);
 
     bool snapshotTaken_ = false;
 };

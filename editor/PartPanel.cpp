@@ -141,6 +141,24 @@ int PartPanel::GetIndexSpritePart(int slot) {
     return avatar->indexPartSave[size_t(slot)];
 }
 
+bool PartPanel::ItemUnlockedFrom(int32_t stored, int slot, int item) const {
+    if (stored == 1) return true;
+    if (stored != -1) return false;
+    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
+        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
+    const auto& defaults = ConfigSprite->listPart[size_t(slot)].statusUnlockItem;
+    if (item < 0 || size_t(item) >= defaults.size())
+        throw std::runtime_error("no default lock for item " + std::to_string(item) + " of slot " +
+                                 std::to_string(slot));
+    return defaults[size_t(item)];
+}
+
+bool PartPanel::DefaultPartUnlocked(int slot) const {
+    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
+        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
+    return ConfigSprite->listPart[size_t(slot)].unlockPart;
+}
+
 void PartPanel::SetSpriteIconBt(eng::Image* icon, int slot, int item) {
     if (!icon) throw std::runtime_error("no icon");
     if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())

@@ -79,6 +79,14 @@ class PartPanel : public IPartPanel {
     // + index), any other item as ItemName.
     std::string UnlockItemName(int keyTemplate, int slot, int item) const;
 
+    // ---- unlock states ----
+    // An item of stored state `stored`: 1 unlocked, -1 (never written) the UI
+    // configuration's default, any other value locked, so a damaged value
+    // never opens an item without its video. Throws when there is no default.
+    bool ItemUnlockedFrom(int32_t stored, int slot, int item) const;
+    // The UI configuration's default for a slot's tab; throws when it has none.
+    bool DefaultPartUnlocked(int slot) const;
+
     // ---- grids and markers ----
     ViewPart* GridOnView() const;
     // Hides every grid and shows the slot's; throws when there is none.

@@ -1,14 +1,12 @@
 #include "battles/story/UIBS.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "battles/story/AvatarBS.h"
 #include "battles/story/IPanelBattleStory.h"
 #include "battles/story/LevelBattleControll.h"
 #include "editor/AvatarSlots.h"
 #include "editor/EditorHost.h"
-#include "editor/ItemButton.h"
-#include "editor/ViewPart.h"
 #include "foundation/Data.h"
 #include "foundation/LoadingController.h"
 #include "foundation/SeamlessData.h"
@@ -104,24 +102,13 @@ void UIBS::PlaySoundClick() {
 
 // As in the editor, a stored value other than -1 and 1 reads as locked.
 bool UIBS::ItemUnlocked(int slot, int item) const {
-    int32_t stored = Data::GetStatusItemPartBS(characterIndex, slot, item);
-    if (stored == 1) return true;
-    if (stored != -1) return false;
-    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
-        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
-    const auto& defaults = ConfigSprite->listPart[size_t(slot)].statusUnlockItem;
-    if (item < 0 || size_t(item) >= defaults.size())
-        throw std::runtime_error("no default lock for item " + std::to_string(item) + " of slot " +
-                                 std::to_string(slot));
-    return defaults[size_t(item)];
+    return ItemUnlockedFrom(Data::GetStatusItemPartBS(characterIndex, slot, item), slot, item);
 }
 
 bool UIBS::PartUnlocked(int slot) const {
     int32_t stored = Data::GetStatusPartBS(characterIndex, slot);
     if (stored >= 0) return stored != 0;
-    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
-        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
-    return ConfigSprite->listPart[size_t(slot)].unlockPart;
+    return DefaultPartUnlocked(slot);
 }
 
 void UIBS::UnlockPart(int slot) {
@@ -166,56 +153,12 @@ void UIBS::OnHairColorCopied() {
 
 // ---- the coin popup ----
 
-void UIBS::ReplayUnlockedTap(int slot, int item) {
-    if (slot == AvatarSlots::kSticker || slot == AvatarSlots::kBubbleChat) return;
-    ViewPart* grid = slot >= 0 && size_t(slot) < listViewPart.size()
-                         ? listViewPart[size_t(slot)].get()
-                         : nullptr;
-    auto* button = grid ? dynamic_cast<ItemButton*>(grid->ButtonOf(item)) : nullptr;
-    if (!button) return;
-    button->SetUnlock(true);
-    button->OnTap();
-}
-
-void UIBS::UnlockItemByCoin(int slot, int item) {
-    PopupUnlockItem* popup =
-        popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr;
-    int price = popup ? popup->priceItem : PopupUnlockItem::kDefaultPrice;
-    if (Data::CountCoin() < price) return;
-    UnlockItem(slot, item, "coin");
-    ReplayUnlockedTap(slot, item);
-    Data::SetCountCoin(Data::CountCoin() - price);
-    if (popup) popup->OffMe();
-    SubmitEventUnlockVideo(slot, item);
-}
-
-void UIBS::UnlockItemByVideo(int slot, int item) {
-    cacheIndexPart = slot;
-    cacheIndexItem = item;
-    RequestVideo(
-        this, "unlock_item", [this] { ActionUnlockItemByVideo(); }, "gameplay");
-}
-
-void UIBS::ActionUnlockItemByVideo() {
-    UnlockItem(cacheIndexPart, cacheIndexItem, "video");
-    ReplayUnlockedTap(cacheIndexPart, cacheIndexItem);
-    if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr)
-        popup->OffMe();
-    SubmitEventUnlockVideo(cacheIndexPart, cacheIndexItem);
+bool UIBS::ReplaysUnlockedTap(int slot) const {
+    return slot != AvatarSlots::kSticker && slot != AvatarSlots::kBubbleChat;
 }
 
 void UIBS::ReturnTryOn() {
     if (avatar) avatar->ReturnTrySetSprutePart();
-}
-
-void UIBS::OnPopupUnlockItem(int slot, int item) {
-    OffBtWhenSUI();
-    if (!popupUnlockItem) return;
-    popupUnlockItem->SetActive(true);
-    if (auto* popup = popupUnlockItem->GetComponent<PopupUnlockItem>()) {
-        popup->SetValue(slot, item);
-        if (popup->previewItem && avatar) avatar->TrySetSpritePart(slot, item);
-    }
 }
 
 // ---- exit ----

@@ -7,8 +7,7 @@
 // item-button and pad pieces are the editor's, reached through IPartPanel.
 #include <string>
 
-#include "editor/PartPanel.h"
-#include "editor/PopupUnlockItem.h"
+#include "editor/UnlockPopupPanel.h"
 #include "foundation/records/DataCharacter.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
@@ -22,7 +21,7 @@ class Text;
 class AvatarBS;
 class SeamlessData;
 
-class UIBS : public eng::Behaviour, public PartPanel, public IUnlockItemPanel {
+class UIBS : public eng::Behaviour, public UnlockPopupPanel {
   public:
     static constexpr float kNoticeShowSeconds = 0.2f;
     static constexpr float kNoticeStaySeconds = 2.f;
@@ -67,12 +66,7 @@ class UIBS : public eng::Behaviour, public PartPanel, public IUnlockItemPanel {
     BehaviourLink<IPartPanel> Link() override { return this; }
 
     // IUnlockItemPanel (the coin popup, which no control of the level opens)
-    void UnlockItemByCoin(int slot, int item) override;
-    void UnlockItemByVideo(int slot, int item) override;
     void ReturnTryOn() override;
-    void OnBtWhenSUI() override { PartPanel::OnBtWhenSUI(); }
-    void OnPopupUnlockItem(int slot, int item);
-    void ActionUnlockItemByVideo();
 
     // ---- exit ----
     void BtBack();
@@ -90,7 +84,6 @@ class UIBS : public eng::Behaviour, public PartPanel, public IUnlockItemPanel {
     eng::Behaviour& PanelBehaviour() override { return *this; }
     const char* GameMode() const override { return "battle_story"; }
     void OnHairColorCopied() override;
-
-  private:
-    void ReplayUnlockedTap(int slot, int item);
+    // Sticker and bubble grids are not the battle's.
+    bool ReplaysUnlockedTap(int slot) const override;
 };
