@@ -1,8 +1,12 @@
 // Store writes: PlayerPrefs sets beside a raw SQLite upsert with the same
-// pragmas and table, measured in the same run.
+// pragmas and table, and beside the durable flat-file way to keep one value
+// (write a temporary file, fsync it, rename it over the old one), measured in
+// the same run.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -108,6 +112,38 @@ void BM_RawSqliteSetString(benchmark::State& state) {
     }
 }
 
+// The baseline a store must beat by far: the key's value in a file of its own,
+// replaced durably at each write.
+void FlatFileWrite(const std::string& dir, const std::string& key, const std::string& value) {
+    const std::string path = dir + "/" + key, tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    bool ok = ::write(fd, value.data(), value.size()) == ssize_t(value.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ::close(fd);
+    if (ok) std::rename(tmp.c_str(), path.c_str());
+}
+
+void BM_FlatFileSetInt(benchmark::State& state) {
+    TempDir dir;
+    int64_t n = 0;
+    for (auto _ : state) {
+        FlatFileWrite(dir.path, Key(n), std::to_string(n));
+        ++n;
+    }
+}
+
+void BM_FlatFileSetString(benchmark::State& state) {
+    TempDir dir;
+    int64_t n = 0;
+    for (auto _ : state) {
+        FlatFileWrite(dir.path, Key(n), kText);
+        ++n;
+    }
+}
+
+BENCHMARK(BM_FlatFileSetInt);
+BENCHMARK(BM_FlatFileSetString);
 BENCHMARK(BM_RawSqliteSetInt);
 BENCHMARK(BM_PlayerPrefsSetInt);
 BENCHMARK(BM_RawSqliteSetString);
@@ -141,6 +177,10 @@ int main(int argc, char** argv) {
         if (ours == reporter.perWrite.end() || base == reporter.perWrite.end() || base->second <= 0)
             continue;
         std::printf("ratio %s PlayerPrefs/raw sqlite: %.2f\n", kind, ours->second / base->second);
+        auto flat = reporter.perWrite.find(std::string("BM_FlatFile") + kind);
+        if (flat != reporter.perWrite.end() && flat->second > 0)
+            std::printf("ratio %s PlayerPrefs/flat file write+fsync+rename: %.3f (goal <= 0.05)\n",
+                        kind, ours->second / flat->second);
     }
     benchmark::Shutdown();
     return 0;

@@ -173,6 +173,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) transform_.SetPosition(world);
     MarkDirty();
+    MarkGroupsChanged();
     RecomputeActive();
 }
 

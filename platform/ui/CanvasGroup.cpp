@@ -17,6 +17,7 @@ void CanvasGroup::SetInteractable(bool on) {
     if (on == interactable_) return;
     interactable_ = on;
     MarkDirty();
+    MarkGroupsChanged();
 }
 void CanvasGroup::SetBlocksRaycasts(bool on) {
     blocksRaycasts_ = on;
@@ -24,6 +25,7 @@ void CanvasGroup::SetBlocksRaycasts(bool on) {
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
     ignoreParentGroups_ = on;
     MarkDirty();
+    MarkGroupsChanged();
 }
 
 void CanvasGroup::Serialize(Fields& f) {
@@ -36,9 +38,11 @@ void CanvasGroup::Serialize(Fields& f) {
 
 void CanvasGroup::OnEnable() {
     MarkDirty();
+    MarkGroupsChanged();
 }
 void CanvasGroup::OnDisable() {
     MarkDirty();
+    MarkGroupsChanged();
 }
 
 }  // namespace eng

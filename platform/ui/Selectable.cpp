@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Dirty.h"
 #include "platform/Layout.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -62,6 +63,7 @@ Selectable::State Selectable::currentState() const {
 }
 
 void Selectable::ApplyState() {
+    groupsSeen_ = GroupsVersion();
     if (transition_ != Transition::ColorTint) return;
     Graphic* g = targetGraphic_.get();
     if (!g) return;
@@ -130,7 +132,7 @@ void Selectable::OnDisable() {
 }
 // Canvas groups above may have changed.
 void Selectable::LateUpdate() {
-    ApplyState();
+    if (groupsSeen_ != GroupsVersion()) ApplyState();
 }
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 // Base of the interactive controls: the interactable flag (also switched
 // off by a canvas group above), selection on press, and the colour-tint
 // transition of the target graphic (normal, highlighted, pressed, disabled).
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
@@ -65,6 +67,7 @@ class Selectable : public Behaviour,
     float colorMultiplier_ = 1;
     bool pointerDown_ = false;
     bool pointerInside_ = false;
+    uint64_t groupsSeen_ = 0;  // GroupsVersion() at the last ApplyState
 };
 
 }  // namespace eng

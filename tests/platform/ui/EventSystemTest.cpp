@@ -1,5 +1,6 @@
 // Clicks and drags through the real event system: pointer injection, then
 // frames of the main loop.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,52 @@ TEST_F(EventSystemTest, PressedTintAndBackToNormal) {
     EXPECT_EQ(image->transitionTint(), button->normalColor());
     button->SetInteractable(false);
     EXPECT_EQ(image->transitionTint(), button->disabledColor());
+}
+
+// The tint follows every change of the groups above by the next frame: a
+// group switched, the button moved under another group, the group disabled.
+// Frames without such a change leave a tint set from elsewhere alone.
+TEST_F(EventSystemTest, DisabledTintFollowsTheGroupsAbove) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* panel = MakeImage(canvas, "Panel", {0, 0}, {600, 600});
+    GameObject* other = MakeImage(canvas, "Other", {0, 0}, {600, 600});
+    GameObject* b = MakeImage(panel, "Button", {0, 0}, {300, 200});
+    auto* button = b->AddComponent<Button>();
+    auto* image = b->GetComponent<Image>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    auto* otherGroup = other->AddComponent<CanvasGroup>();
+    otherGroup->SetInteractable(false);
+    Step();
+    EXPECT_EQ(image->transitionTint(), button->normalColor());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"group switched off", [&] { group->SetInteractable(false); }, false},
+        {"group switched on", [&] { group->SetInteractable(true); }, true},
+        {"moved under a switched-off group", [&] { b->SetParent(other); }, false},
+        {"that group disabled", [&] { otherGroup->SetEnabled(false); }, true},
+        {"that group enabled again", [&] { otherGroup->SetEnabled(true); }, false},
+        {"group ignores the ones above", [&] {
+             b->SetParent(panel);
+             group->SetIgnoreParentGroups(true);
+             canvas->AddComponent<CanvasGroup>()->SetInteractable(false);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        EXPECT_EQ(button->IsInteractable(), c.interactable);
+        EXPECT_EQ(image->transitionTint(),
+                  c.interactable ? button->normalColor() : button->disabledColor());
+    }
+    image->SetTransitionTint({1, 0, 0, 1});
+    Step(2);
+    EXPECT_EQ(image->transitionTint(), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(EventSystemTest, HandlersAreFoundOnTheNearestAncestor) {
