@@ -24,10 +24,13 @@ class Window {
 
   private:
     explicit Window(SDL_Window* window) : window_(window) {}
-    // Waits out the rest of a frame that started at frameStart (counter ticks).
-    void PaceFrame(unsigned long long frameStart);
+    // Sleeps until the next frame is due: the target frame rate, else the
+    // display's refresh, else 60 Hz.
+    void PaceFrame();
+    int FrameRate() const;
 
     SDL_Window* window_;
+    unsigned long long deadline_ = 0;  // when the next frame is due (counter ticks)
 };
 
 }  // namespace eng
