@@ -7,15 +7,17 @@
 // tinted and sized, no UI tree), and what a direct port would do (one texture
 // per sprite, colour-modulated and scaled at every copy).
 //
-// The export: capture of the layer stack into 540 x 540 and PNG encoding,
-// beside the same pixels read back from a plain SDL target and saved with
-// SDL_image's own PNG writer.
+// The export: capture of the layer stack into 540 x 540, PNG encoding and the
+// file write, beside the same pixels read back from a plain SDL target and
+// written to a file with SDL_image's own PNG writer.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Capture.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -205,26 +208,36 @@ void BM_NaiveModulatedCopy(benchmark::State& state) {
     for (auto* t : tex) SDL_DestroyTexture(t);
 }
 
-void BM_CapturePng(benchmark::State& state) {
+struct ExportDir {
+    std::string path;
+    ExportDir() {
+        char tmpl[] = "/tmp/dollivo-bench-export-XXXXXX";
+        path = ::mkdtemp(tmpl) ? tmpl : "/tmp";
+    }
+    ~ExportDir() { std::filesystem::remove_all(path); }
+};
+
+// A picture export as the game does it: capture, encode, write the file.
+void BM_ExportPicture(benchmark::State& state) {
     Scene scene;
+    ExportDir dir;
+    const std::string path = dir.path + "/picture.png";
     size_t bytes = 0;
     for (auto _ : state) {
-        auto png = eng::Capture::RenderToPng(scene.avatar, 540, 540);
+        eng::Pixels px = eng::Capture::Render(scene.avatar, 540, 540, false);
+        std::vector<uint8_t> png = eng::EncodePng(px);
+        eng::Capture::WritePng(path, png);
         bytes = png.size();
-        benchmark::DoNotOptimize(png.data());
     }
     state.counters["pngBytes"] = double(bytes);
 }
 
-size_t GrowingWrite(SDL_RWops* ctx, const void* p, size_t size, size_t n) {
-    auto* out = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
-    out->insert(out->end(), static_cast<const uint8_t*>(p),
-                static_cast<const uint8_t*>(p) + size * n);
-    return n;
-}
-
+// The same pixels copied with plain SDL calls onto a target, read back and
+// written to a file by SDL_image.
 void BM_BaselineSdlPngSave(benchmark::State& state) {
     Scene scene;
+    ExportDir dir;
+    const std::string path = dir.path + "/picture.png";
     SDL_Renderer* sdl = eng::Renderer::Get().sdl();
     // The layer rects on a 540 x 540 target (the avatar rect scaled by one half).
     auto rects = LayerRects(scene);
@@ -240,7 +253,6 @@ void BM_BaselineSdlPngSave(benchmark::State& state) {
         tex.push_back(PlainTexture(sdl, *scene.sprites[size_t(i)], Tint(i), r.w, r.h));
     }
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 540, 540, 24, SDL_PIXELFORMAT_RGB24);
-    size_t bytes = 0;
     for (auto _ : state) {
         SDL_Texture* target =
             SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 540);
@@ -252,16 +264,9 @@ void BM_BaselineSdlPngSave(benchmark::State& state) {
         SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch);
         SDL_SetRenderTarget(sdl, nullptr);
         SDL_DestroyTexture(target);
-        std::vector<uint8_t> out;
-        SDL_RWops* rw = SDL_AllocRW();
-        rw->write = GrowingWrite;
-        rw->hidden.unknown.data1 = &out;
-        IMG_SavePNG_RW(frame, rw, 0);
-        SDL_FreeRW(rw);
-        bytes = out.size();
-        benchmark::DoNotOptimize(out.data());
+        IMG_SavePNG(frame, path.c_str());
     }
-    state.counters["pngBytes"] = double(bytes);
+    state.counters["pngBytes"] = double(std::filesystem::file_size(path));
     SDL_FreeSurface(frame);
     for (auto* t : tex) SDL_DestroyTexture(t);
 }
@@ -270,7 +275,7 @@ BENCHMARK(BM_FrameRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselinePlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaiveModulatedCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CapturePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineSdlPngSave)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -300,8 +305,8 @@ int main(int argc, char** argv) {
     ratio("frame / plain SDL copy of the same pixels", "BM_FrameRender", "BM_BaselinePlainCopy");
     ratio("frame / colour-modulated scaled copies", "BM_FrameRender", "BM_NaiveModulatedCopy");
     ratio("unchanged frame / plain SDL copy", "BM_FrameUnchanged", "BM_BaselinePlainCopy");
-    ratio("capture + PNG / plain copy + SDL_image PNG save", "BM_CapturePng",
-          "BM_BaselineSdlPngSave");
+    ratio("export (capture + PNG + file) / plain copy + IMG_SavePNG to a file",
+          "BM_ExportPicture", "BM_BaselineSdlPngSave");
     benchmark::Shutdown();
     return 0;
 }

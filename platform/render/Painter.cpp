@@ -159,7 +159,60 @@ inline float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+static_assert(sizeof(DrawOp::Vertex) == sizeof(SDL_Vertex));
+
+// Makes one draw call; the clip rect is already set.
+void Make(SDL_Renderer* r, const DrawOp& op) {
+    if (op.tex) {
+        SDL_SetTextureColorMod(op.tex, Uint8(op.color >> 24), Uint8(op.color >> 16),
+                               Uint8(op.color >> 8));
+        SDL_SetTextureAlphaMod(op.tex, Uint8(op.color));
+    }
+    SDL_Rect src{op.src[0], op.src[1], op.src[2], op.src[3]};
+    const SDL_Rect* sp = op.hasSrc ? &src : nullptr;
+    switch (op.kind) {
+        case DrawOp::Kind::Copy: {
+            SDL_Rect d{int(op.dst[0]), int(op.dst[1]), int(op.dst[2]), int(op.dst[3])};
+            if (op.flip == 0)
+                SDL_RenderCopy(r, op.tex, sp, &d);
+            else
+                SDL_RenderCopyEx(r, op.tex, sp, &d, 0, nullptr, SDL_RendererFlip(op.flip));
+            break;
+        }
+        case DrawOp::Kind::CopyRotated: {
+            SDL_FRect d{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
+            SDL_RenderCopyExF(r, op.tex, sp, &d, op.angle, nullptr, SDL_RendererFlip(op.flip));
+            break;
+        }
+        case DrawOp::Kind::Geometry:
+            if (!op.tex) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(r, op.tex, reinterpret_cast<const SDL_Vertex*>(op.verts.data()),
+                               int(op.verts.size()), nullptr, 0);
+            break;
+        case DrawOp::Kind::Fill: {
+            SDL_Rect d{int(op.dst[0]), int(op.dst[1]), int(op.dst[2]), int(op.dst[3])};
+            SDL_SetRenderDrawBlendMode(r, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, Uint8(op.color >> 24), Uint8(op.color >> 16),
+                                   Uint8(op.color >> 8), Uint8(op.color));
+            SDL_RenderFillRect(r, &d);
+            break;
+        }
+    }
+}
+
 }  // namespace
+
+bool DrawOp::operator==(const DrawOp& o) const {
+    if (kind != o.kind || blend != o.blend || hasSrc != o.hasSrc || flip != o.flip ||
+        texId != o.texId || tex != o.tex || color != o.color || angle != o.angle ||
+        verts.size() != o.verts.size())
+        return false;
+    if (std::memcmp(src, o.src, sizeof src) != 0 || std::memcmp(dst, o.dst, sizeof dst) != 0 ||
+        std::memcmp(clip, o.clip, sizeof clip) != 0)
+        return false;
+    return verts.empty() ||
+           std::memcmp(verts.data(), o.verts.data(), verts.size() * sizeof(Vertex)) == 0;
+}
 
 size_t Painter::SpriteKeyHash::operator()(const SpriteKey& k) const {
     size_t h = std::hash<const void*>()(k.sprite);
@@ -183,12 +236,12 @@ Painter::~Painter() {
 
 void Painter::ClearCaches() {
     for (auto& [k, e] : sprites_)
-        if (e.tex) SDL_DestroyTexture(e.tex);
+        if (e.tex) DestroyTexture(e.tex);
     sprites_.clear();
     spriteLru_.clear();
     spriteBytes_ = 0;
     for (auto& [k, e] : texts_)
-        if (e.tex) SDL_DestroyTexture(e.tex);
+        if (e.tex) DestroyTexture(e.tex);
     texts_.clear();
     textLru_.clear();
     sizes_.clear();
@@ -206,11 +259,76 @@ void Painter::BeginFrame(const Affine& view, int targetWidth, int targetHeight) 
     SetClip(std::nullopt);
 }
 
+void Painter::SetRecording(std::vector<DrawOp>* ops) {
+    recording_ = ops;
+}
+
+void Painter::Replay(const std::vector<DrawOp>& ops, const int area[4]) {
+    for (const DrawOp& op : ops) {
+        int x0 = std::max(op.clip[0], area[0]), y0 = std::max(op.clip[1], area[1]);
+        int x1 = std::min(op.clip[2], area[2]), y1 = std::min(op.clip[3], area[3]);
+        if (x1 <= x0 || y1 <= y0) continue;
+        SDL_Rect c{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer_, &c);
+        Make(renderer_, op);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::Emit(DrawOp& op, const float bounds[4]) {
+    int x0 = 0, y0 = 0, x1 = targetW_, y1 = targetH_;
+    if (clipPx_) {
+        x0 = int(clipPx_->x);
+        y0 = int(clipPx_->y);
+        x1 = int(clipPx_->x + clipPx_->width);
+        y1 = int(clipPx_->y + clipPx_->height);
+    }
+    x0 = std::max(x0, int(std::floor(bounds[0])));
+    y0 = std::max(y0, int(std::floor(bounds[1])));
+    x1 = std::min(x1, int(std::ceil(bounds[2])));
+    y1 = std::min(y1, int(std::ceil(bounds[3])));
+    if (x1 <= x0 || y1 <= y0) return;
+    drawCalls_++;
+    if (op.tex) {
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(op.tex, &r, &g, &b);
+        SDL_GetTextureAlphaMod(op.tex, &a);
+        op.color = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
+        if (auto it = textureIds_.find(op.tex); it != textureIds_.end()) op.texId = it->second;
+    }
+    if (!recording_) {
+        Make(renderer_, op);
+        return;
+    }
+    op.clip[0] = x0;
+    op.clip[1] = y0;
+    op.clip[2] = x1;
+    op.clip[3] = y1;
+    recording_->push_back(std::move(op));
+}
+
+void Painter::EmitCopy(SDL_Texture* tex, const int* src, int x, int y, int w, int h, int flip) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Copy;
+    op.tex = tex;
+    if (src) {
+        op.hasSrc = true;
+        std::copy_n(src, 4, op.src);
+    }
+    op.dst[0] = float(x);
+    op.dst[1] = float(y);
+    op.dst[2] = float(w);
+    op.dst[3] = float(h);
+    op.flip = uint8_t(flip);
+    const float b[4] = {float(x), float(y), float(x + w), float(y + h)};
+    Emit(op, b);
+}
+
 void Painter::SetClip(const std::optional<Rect>& world) {
     clipEmpty_ = false;
     clipPx_.reset();
     if (!world) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (!recording_) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     Vec2 a = view_.Apply(world->min()), b = view_.Apply(world->max());
@@ -229,7 +347,7 @@ void Painter::SetClip(const std::optional<Rect>& world) {
     }
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     clipPx_ = Rect{float(x0), float(y0), float(r.w), float(r.h)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    if (!recording_) SDL_RenderSetClipRect(renderer_, &r);
 }
 
 float Painter::PixelScale(const Affine& model) const {
@@ -257,15 +375,23 @@ SDL_Texture* Painter::Upload(const uint32_t* argb, int w, int h) {
     SDL_UpdateTexture(t, nullptr, argb, w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     texturesMade_++;
+    textureIds_[t] = ++uploads_;
     return t;
 }
 
+void Painter::DestroyTexture(SDL_Texture* t) {
+    textureIds_.erase(t);
+    SDL_DestroyTexture(t);
+}
+
 void Painter::Evict() {
-    // The newest entry stays even when it alone is over the budget.
+    // The newest entry stays even when it alone is over the budget, and so do
+    // the ones the frame being recorded uses.
     while (spriteBytes_ + textBytes_ > budget_ && spriteLru_.size() > 1) {
         auto it = sprites_.find(spriteLru_.back());
         if (it != sprites_.end()) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            if (recording_ && it->second.usedFrame == frame_) break;
+            if (it->second.tex) DestroyTexture(it->second.tex);
             spriteBytes_ -= it->second.bytes;
             sprites_.erase(it);
         }
@@ -274,7 +400,8 @@ void Painter::Evict() {
     while ((textBytes_ > budget_ / 4 || texts_.size() > 1024) && textLru_.size() > 1) {
         auto it = texts_.find(textLru_.back());
         if (it != texts_.end()) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            if (recording_ && it->second.usedFrame == frame_) break;
+            if (it->second.tex) DestroyTexture(it->second.tex);
             textBytes_ -= it->second.bytes;
             texts_.erase(it);
         }
@@ -286,10 +413,11 @@ SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& ke
     if (auto it = sprites_.find(key); it != sprites_.end()) {
         if (!it->second.life.expired()) {
             spriteLru_.splice(spriteLru_.begin(), spriteLru_, it->second.lru);
+            it->second.usedFrame = frame_;
             return it->second.tex;
         }
         // Another sprite now lives at the address of a dead one.
-        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        if (it->second.tex) DestroyTexture(it->second.tex);
         spriteBytes_ -= it->second.bytes;
         spriteLru_.erase(it->second.lru);
         sprites_.erase(it);
@@ -311,6 +439,7 @@ SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& ke
     e.tex = tex;
     e.bytes = size_t(w) * size_t(h) * 4;
     e.life = sprite;
+    e.usedFrame = frame_;
     spriteLru_.push_front(key);
     e.lru = spriteLru_.begin();
     spriteBytes_ += e.bytes;
@@ -322,9 +451,6 @@ SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& ke
 void Painter::CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, const Affine& model,
                        bool exactSize, int texW, int texH) {
     if (!tex || clipEmpty_) return;
-    SDL_Rect srcRect;
-    if (src) srcRect = {src[0], src[1], src[2], src[3]};
-    const SDL_Rect* sp = src ? &srcRect : nullptr;
     Affine m = view_ * model;
     Vec2 p0 = m.Apply({local.x, local.y});
     Vec2 ex = m.ApplyVector({local.width, 0}), ey = m.ApplyVector({0, local.height});
@@ -339,11 +465,7 @@ void Painter::CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, cons
         d.h = exactSize ? texH : int(std::lround(yb)) - d.y;
         if (d.w <= 0 || d.h <= 0) return;
         int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
-            SDL_RenderCopy(renderer_, tex, sp, &d);
-        else
-            SDL_RenderCopyEx(renderer_, tex, sp, &d, 0, nullptr, SDL_RendererFlip(flip));
-        drawCalls_++;
+        EmitCopy(tex, src, d.x, d.y, d.w, d.h, flip);
         return;
     }
     float sx = ex.Length(), sy = ey.Length();
@@ -360,10 +482,21 @@ void Painter::CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, cons
     bool mirrored = Cross(ex, -ey) < 0;
     double angle = std::atan2(ey.x, -ey.y) * 180.0 / kPi;
     Vec2 center = p0 + (ex + ey) * 0.5f;
-    SDL_FRect d{center.x - sx / 2, center.y - sy / 2, sx, sy};
-    SDL_RenderCopyExF(renderer_, tex, sp, &d, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    drawCalls_++;
+    DrawOp op;
+    op.kind = DrawOp::Kind::CopyRotated;
+    op.tex = tex;
+    if (src) {
+        op.hasSrc = true;
+        std::copy_n(src, 4, op.src);
+    }
+    op.dst[0] = center.x - sx / 2;
+    op.dst[1] = center.y - sy / 2;
+    op.dst[2] = sx;
+    op.dst[3] = sy;
+    op.angle = angle;
+    op.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const float bounds[4] = {xa - 1, ya - 1, xb + 1, yb + 1};
+    Emit(op, bounds);
 }
 
 void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect& local,
@@ -435,8 +568,7 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect&
             if (!moving || sprites_.count(key)) {
                 SDL_Texture* tex = SpriteTexture(sprite, key);
                 if (!tex) return;
-                SDL_RenderCopy(renderer_, tex, nullptr, &d);
-                drawCalls_++;
+                EmitCopy(tex, nullptr, d.x, d.y, d.w, d.h, 0);
                 return;
             }
         }
@@ -459,14 +591,22 @@ void Painter::DrawSpriteMesh(const SpritePtr& sprite, const std::vector<MeshVert
                               : SDL_Color{Uint8(tint8 >> 24), Uint8(tint8 >> 16), Uint8(tint8 >> 8),
                                           Uint8(tint8)};
     Affine m = view_ * model;
-    std::vector<SDL_Vertex> v;
-    v.reserve(tris.size());
-    for (auto& t : tris) {
+    DrawOp op;
+    op.kind = DrawOp::Kind::Geometry;
+    op.tex = tex;
+    op.verts.reserve(tris.size() / 3 * 3);
+    float b[4] = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = 0; i < tris.size() / 3 * 3; i++) {
+        const MeshVertex& t = tris[i];
         Vec2 p = m.Apply(t.pos);
-        v.push_back({{p.x, p.y}, col, {t.uv.x / float(s->w), t.uv.y / float(s->h)}});
+        op.verts.push_back(
+            {p.x, p.y, col.r, col.g, col.b, col.a, t.uv.x / float(s->w), t.uv.y / float(s->h)});
+        b[0] = std::min(b[0], p.x - 1);
+        b[1] = std::min(b[1], p.y - 1);
+        b[2] = std::max(b[2], p.x + 1);
+        b[3] = std::max(b[3], p.y + 1);
     }
-    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size() / 3 * 3), nullptr, 0);
-    drawCalls_++;
+    Emit(op, b);
 }
 
 void Painter::FillRect(const Rect& local, const Affine& model, Color color) {
@@ -484,11 +624,16 @@ void Painter::FillRect(const Rect& local, const Affine& model, Color color) {
         d.w = int(std::lround(x1)) - d.x;
         d.h = int(std::lround(y1)) - d.y;
         if (d.w <= 0 || d.h <= 0) return;
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   (c & 255) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c));
-        SDL_RenderFillRect(renderer_, &d);
-        drawCalls_++;
+        DrawOp op;
+        op.kind = DrawOp::Kind::Fill;
+        op.blend = (c & 255) != 255;
+        op.color = c;
+        op.dst[0] = float(d.x);
+        op.dst[1] = float(d.y);
+        op.dst[2] = float(d.w);
+        op.dst[3] = float(d.h);
+        const float b[4] = {float(d.x), float(d.y), float(d.x + d.w), float(d.y + d.h)};
+        Emit(op, b);
         return;
     }
     FillMesh({{local.x, local.y},
@@ -505,16 +650,20 @@ void Painter::FillMesh(const std::vector<Vec2>& tris, const Affine& model, Color
     uint32_t c = Pack(color);
     if ((c & 255) == 0) return;
     Affine m = view_ * model;
-    SDL_Color col{Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c)};
-    std::vector<SDL_Vertex> v;
-    v.reserve(tris.size());
-    for (auto& p : tris) {
-        Vec2 q = m.Apply(p);
-        v.push_back({{q.x, q.y}, col, {0, 0}});
+    DrawOp op;
+    op.kind = DrawOp::Kind::Geometry;
+    op.verts.reserve(tris.size() / 3 * 3);
+    float b[4] = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = 0; i < tris.size() / 3 * 3; i++) {
+        Vec2 q = m.Apply(tris[i]);
+        op.verts.push_back(
+            {q.x, q.y, Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 0, 0});
+        b[0] = std::min(b[0], q.x - 1);
+        b[1] = std::min(b[1], q.y - 1);
+        b[2] = std::max(b[2], q.x + 1);
+        b[3] = std::max(b[3], q.y + 1);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
-    drawCalls_++;
+    Emit(op, b);
 }
 
 const Painter::TextEntry* Painter::TextTexture(const TextStyle& style, std::string_view text,
@@ -534,9 +683,11 @@ const Painter::TextEntry* Painter::TextTexture(const TextStyle& style, std::stri
            "," + std::to_string(c);
     if (auto it = texts_.find(key); it != texts_.end()) {
         textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
+        it->second.usedFrame = frame_;
         return &it->second;
     }
     TextEntry e;
+    e.usedFrame = frame_;
     TextBlock b = LayoutText(style, text, scale, maxW, maxH);
     e.ok = b.ok;
     e.lineHeight = b.lineHeight;

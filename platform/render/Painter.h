@@ -36,6 +36,30 @@ struct MeshVertex {
     Vec2 uv;
 };
 
+// One draw call of a recorded frame, in the target's pixels. Equal ops draw
+// the same pixels, so two frames' lists tell where the screen changed.
+struct DrawOp {
+    enum class Kind : uint8_t { Copy, CopyRotated, Geometry, Fill };
+    struct Vertex {  // laid out like SDL_Vertex
+        float x, y;
+        uint8_t r, g, b, a;
+        float u, v;
+    };
+    Kind kind = Kind::Copy;
+    bool blend = true;  // fills: blended or written
+    bool hasSrc = false;
+    uint8_t flip = 0;
+    SDL_Texture* tex = nullptr;
+    uint64_t texId = 0;   // the texture's upload, so a new texture at an old address differs
+    uint32_t color = 0;   // fills: the colour; copies: the texture's colour and alpha mod (RGBA)
+    int src[4] = {};      // x, y, w, h of the texture part
+    float dst[4] = {};    // x, y, w, h
+    double angle = 0;
+    int clip[4] = {};     // x0, y0, x1, y1: the pixels the op may touch (clip and bounds)
+    std::vector<Vertex> verts;
+    bool operator==(const DrawOp& o) const;
+};
+
 struct TextCaret {
     Color color = Color::Black();
     float width = 2;  // local units
@@ -71,6 +95,12 @@ class Painter {
     void DrawText(const TextStyle& style, std::string_view text, Color color, const Rect& local,
                   const Affine& model, const TextCaret* caret = nullptr);
 
+    // With a list, draw calls are recorded into it instead of made (until
+    // called with null); Replay makes them, clipped to an area of the target
+    // (x0, y0, x1, y1). Textures a recording uses stay cached while it lasts.
+    void SetRecording(std::vector<DrawOp>* ops);
+    void Replay(const std::vector<DrawOp>& ops, const int area[4]);
+
     // Counters of the current frame and the caches.
     int drawCalls() const { return drawCalls_; }
     int texturesMade() const { return texturesMade_; }
@@ -96,6 +126,7 @@ class Painter {
         size_t bytes = 0;
         std::weak_ptr<const Sprite> life;
         std::list<SpriteKey>::iterator lru;
+        uint64_t usedFrame = 0;
     };
     struct TextEntry {
         SDL_Texture* tex = nullptr;  // null for empty text
@@ -104,13 +135,18 @@ class Painter {
         bool ok = false;
         size_t bytes = 0;
         std::list<std::string>::iterator lru;
+        uint64_t usedFrame = 0;
     };
 
     SDL_Texture* SpriteTexture(const SpritePtr& sprite, const SpriteKey& key);
     const TextEntry* TextTexture(const TextStyle& style, std::string_view text, Color color,
                                  float scale, float maxW, float maxH);
     SDL_Texture* Upload(const uint32_t* argb, int w, int h);
+    void DestroyTexture(SDL_Texture* t);
     void Evict();
+    // The draw calls, made or recorded. bounds: x0, y0, x1, y1 in pixels.
+    void Emit(DrawOp& op, const float bounds[4]);
+    void EmitCopy(SDL_Texture* tex, const int* src, int x, int y, int w, int h, int flip);
     // Copies a whole texture over a local rect (axis-aligned: snapped blit; else rotated copy).
     // src: x, y, w, h of the texture part, or null for all of it.
     void CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, const Affine& model,
@@ -142,6 +178,9 @@ class Painter {
 
     int drawCalls_ = 0;
     int texturesMade_ = 0;
+    std::vector<DrawOp>* recording_ = nullptr;
+    std::unordered_map<SDL_Texture*, uint64_t> textureIds_;
+    uint64_t uploads_ = 0;
 };
 
 }  // namespace eng

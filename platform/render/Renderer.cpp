@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Dirty.h"
 #include "platform/Log.h"
@@ -57,6 +59,85 @@ void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, bool inlineCan
         DrawNode(p, g->GetChild(i), child, false, inlineCanvases);
 }
 
+// An OpenGL renderer whose driver rasterises on the CPU.
+bool DrawsOnTheCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const char* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+
+using Area = std::array<int, 4>;  // x0, y0, x1, y1
+
+bool Overlap(const Area& a, const Area& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+Area Union(const Area& a, const Area& b) {
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]),
+            std::max(a[3], b[3])};
+}
+long long AreaOf(const Area& a) {
+    return (long long)(a[2] - a[0]) * (a[3] - a[1]);
+}
+
+// Adds a changed area, merging it with the ones it touches; past a few
+// areas, or where merging costs little, they become one.
+void AddDamage(std::vector<Area>& out, Area a) {
+    constexpr size_t kMaxAreas = 6;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < out.size(); i++) {
+            Area u = Union(out[i], a);
+            if (Overlap(out[i], a) || AreaOf(u) <= AreaOf(out[i]) + AreaOf(a) + 4096) {
+                a = u;
+                out.erase(out.begin() + long(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    out.push_back(a);
+    if (out.size() > kMaxAreas) {
+        Area all = out[0];
+        for (const Area& o : out) all = Union(all, o);
+        out.assign(1, all);
+    }
+}
+
+Area Bounds(const DrawOp& op) {
+    return {op.clip[0], op.clip[1], op.clip[2], op.clip[3]};
+}
+
+// Where two recorded frames differ: the old and new place of every op that
+// changed. Lists of the same length compare op by op; otherwise everything
+// between the common start and the common end changed.
+std::vector<Area> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now) {
+    std::vector<Area> out;
+    if (before.size() == now.size()) {
+        for (size_t i = 0; i < now.size(); i++)
+            if (!(before[i] == now[i])) {
+                AddDamage(out, Bounds(before[i]));
+                AddDamage(out, Bounds(now[i]));
+            }
+        return out;
+    }
+    size_t head = 0, tail = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head]) head++;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        tail++;
+    for (size_t i = head; i < before.size() - tail; i++) AddDamage(out, Bounds(before[i]));
+    for (size_t i = head; i < now.size() - tail; i++) AddDamage(out, Bounds(now[i]));
+    return out;
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -99,6 +180,8 @@ bool Renderer::CreateHeadlessTarget(int w, int h) {
 }
 
 void Renderer::DestroyTarget() {
+    shown_.clear();
+    shownValid_ = false;
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -121,6 +204,14 @@ bool Renderer::Init(bool headless, int width, int height, SDL_Window* window) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_ && DrawsOnTheCpu(renderer_)) {
+            // OpenGL on the CPU (no GPU, as under Xvfb) redraws and uploads the
+            // whole window at every present on many threads; the software
+            // renderer on the window's own framebuffer draws only what changed.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             Log::Error(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
@@ -178,19 +269,55 @@ bool Renderer::WindowToScreen(int x, int y, Vec2& out) const {
     return px >= 0 && py >= 0 && px < float(viewW_) && py < float(viewH_);
 }
 
-void Renderer::DrawFrame() {
+bool Renderer::DrawFrame(bool whole) {
     int w = Screen::width(), h = Screen::height();
-    SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
-                           Uint8(clear_.b * 255), Uint8(clear_.a * 255));
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+    // The frame is recorded first, then drawn only where it differs from the
+    // one on screen. An accelerated back buffer is undefined after a present,
+    // so there any change redraws it whole.
+    std::vector<DrawOp> ops;
+    painter_->SetRecording(&ops);
     // World is screen pixels with y up; the target has y down.
     painter_->BeginFrame(Affine{1, 0, 0, -1, 0, float(h)}, w, h);
     DrawCanvases(*painter_);
+    painter_->SetRecording(nullptr);
     stats_.drawCalls = painter_->drawCalls();
     stats_.texturesMade = painter_->texturesMade();
     stats_.cachedBytes = painter_->cachedBytes();
+
+    std::vector<Area> damage;
+    if (whole || !shownValid_ || shownW_ != w || shownH_ != h) {
+        damage.push_back({0, 0, w, h});
+    } else {
+        damage = Damage(shown_, ops);
+        if (accelerated_ && !damage.empty()) damage.assign(1, {0, 0, w, h});
+    }
+    shown_ = std::move(ops);
+    shownValid_ = true;
+    shownW_ = w;
+    shownH_ = h;
+    stats_.damagedPixels = 0;
+    if (damage.empty()) {
+        stats_.framesSkipped++;
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
+                           Uint8(clear_.b * 255), Uint8(clear_.a * 255));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (Area& a : damage) {
+        a = {std::max(a[0], 0), std::max(a[1], 0), std::min(a[2], w), std::min(a[3], h)};
+        if (a[2] <= a[0] || a[3] <= a[1]) continue;
+        SDL_Rect r{a[0], a[1], a[2] - a[0], a[3] - a[1]};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
+                               Uint8(clear_.b * 255), Uint8(clear_.a * 255));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+        painter_->Replay(shown_, a.data());
+        stats_.damagedPixels += uint64_t(AreaOf(a));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.framesDrawn++;
+    return true;
 }
 
 void Renderer::Render(bool force) {
@@ -208,8 +335,9 @@ void Renderer::Render(bool force) {
         return;
     }
     lastVersion_ = v;
+    const bool whole = invalid_;
     invalid_ = false;
-    DrawFrame();
+    if (!DrawFrame(whole)) return;
     if (headless_)
         SDL_RenderFlush(renderer_);
     else
@@ -228,7 +356,7 @@ Pixels Renderer::ReadPixels(bool alpha) {
     } else {
         // The back buffer is undefined after a present: draw again and read before presenting.
         LayoutRebuilder::Update();
-        DrawFrame();
+        DrawFrame(true);
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
         SDL_RenderPresent(renderer_);
         lastVersion_ = DirtyVersion();

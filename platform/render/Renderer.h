@@ -6,12 +6,17 @@
 // canvas-group alpha, mask clipping, rotation, scale and flips.
 //
 // A frame is only drawn when eng::DirtyVersion() moved since the last one
-// (or the screen size changed), so an idle frame costs almost nothing.
+// (or the screen size changed), so an idle frame costs almost nothing. A
+// drawn frame is recorded as a list of draw calls and compared with the one
+// on screen; only the areas where they differ are cleared and drawn again, so
+// a pulsing button costs its own area, not the screen's.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Pixels.h"
 
 struct SDL_Window;
@@ -21,7 +26,6 @@ struct SDL_Surface;
 namespace eng {
 
 class GameObject;
-class Painter;
 struct UiState;
 
 class Renderer {
@@ -58,12 +62,15 @@ class Renderer {
         int drawCalls = 0;     // of the last drawn frame
         int texturesMade = 0;  // of the last drawn frame
         size_t cachedBytes = 0;
+        uint64_t damagedPixels = 0;  // drawn again in the last frame
     };
     const Stats& stats() const { return stats_; }
 
     // For capture and tests.
     SDL_Renderer* sdl() const { return renderer_; }
     Painter* painter() const { return painter_.get(); }
+    // The draw calls of the frame on screen, as recorded.
+    const std::vector<DrawOp>& shownFrame() const { return shown_; }
     // Draws all canvases, or one subtree (nested canvases inline), with the painter's view.
     static void DrawCanvases(Painter& p);
     static void DrawSubtree(Painter& p, GameObject* root);
@@ -74,7 +81,9 @@ class Renderer {
     Renderer() = default;
     bool CreateHeadlessTarget(int w, int h);
     void DestroyTarget();
-    void DrawFrame();
+    // Records the frame and draws where it changed (whole: all of it); false
+    // when nothing on screen changed.
+    bool DrawFrame(bool whole);
 
     bool headless_ = true;
     bool accelerated_ = false;
@@ -82,6 +91,9 @@ class Renderer {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    std::vector<DrawOp> shown_;  // the frame on screen, as recorded
+    bool shownValid_ = false;
+    int shownW_ = 0, shownH_ = 0;
     uint64_t lastVersion_ = 0;
     bool invalid_ = true;
     float aspect_ = 9.f / 16.f;
