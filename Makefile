@@ -27,6 +27,7 @@ test-sanitize: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	-@scripts/idle-cpu $(BUILD)/app/dollivo 5 10
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan
