@@ -113,12 +113,6 @@ class FacadeTest : public ServingTest {
         for (const auto& e : FirebaseAnalytics::Events()) out.push_back(e.name);
         return out;
     }
-    static std::string Param(const eng::AnalyticsEvent& e, const std::string& name) {
-        const eng::AnalyticsParameter* p = e.Find(name);
-        if (!p) return "<none>";
-        const auto* s = std::get_if<std::string>(&p->value);
-        return s ? *s : "<not text>";
-    }
     static const eng::AnalyticsEvent* Last(const std::string& name) {
         const eng::AnalyticsEvent* found = nullptr;
         for (const auto& e : FirebaseAnalytics::Events())

@@ -34,56 +34,14 @@
 #include "platform/services/FirebaseAnalytics.h"
 #include "platform/ui/Screen.h"
 #include "services/VelaAnalytics.h"
+#include "tests/support/GameStandIns.h"
 #include "tests/support/TestBase.h"
 
 namespace editortest {
 
 namespace fs = std::filesystem;
 
-// The ad facade and the scene change as the editor sees them. Rewarded
-// requests wait until the test rewards them; interstitials close at once
-// unless held.
-class FakeHost : public EditorHost {
-  public:
-    struct Video {
-        std::function<void()> onReward;
-        std::string position, rewardType;
-    };
-    std::vector<Video> videos;
-    std::vector<std::string> inters;
-    std::vector<std::function<void()>> heldInters;
-    bool holdInters = false;
-    int leaves = 0;
-    std::vector<std::string> clicks;
-
-    void ShowVideo(std::function<void()> onReward, const std::string& position,
-                   const std::string& rewardType) override {
-        videos.push_back({std::move(onReward), position, rewardType});
-    }
-    void ShowInter(std::function<void()> onClosed, const std::string& position) override {
-        inters.push_back(position);
-        if (holdInters)
-            heldInters.push_back(std::move(onClosed));
-        else if (onClosed)
-            onClosed();
-    }
-    void ForceStartGame() override { leaves++; }
-    void SubmitEventClickBt(const std::string& nameBt) override { clicks.push_back(nameBt); }
-
-    // Earns the reward of request k (the last one by default).
-    void Reward(int k = -1) {
-        ASSERT_FALSE(videos.empty()) << "no rewarded request to reward";
-        size_t i = k < 0 ? videos.size() - 1 : size_t(k);
-        ASSERT_LT(i, videos.size());
-        if (videos[i].onReward) videos[i].onReward();
-    }
-    void CloseHeldInters() {
-        auto held = std::move(heldInters);
-        heldInters.clear();
-        for (auto& fn : held)
-            if (fn) fn();
-    }
-};
+using testsupport::FakeHost;
 
 class EditorTest : public testsupport::TestBase {
   protected:
@@ -101,21 +59,16 @@ class EditorTest : public testsupport::TestBase {
         if (level == eng::LogLevel::Error && line.find("SeamlessData:") == std::string_view::npos)
             errors.emplace_back(line);
     }
-    // Analytics as it runs once Firebase is up; its events are recorded by
-    // the Firebase stand-in.
+    // Analytics as it runs once Firebase is up, kept across scene loads.
     static void MakeAnalytics() {
-        eng::GameObject* analytics = eng::GameObject::Create("Analytics");
-        eng::SceneManager::DontDestroyOnLoad(analytics);
-        auto* a = analytics->AddComponent<VelaAnalytics>();
-        a->EnableAnalytics = true;
-        a->IsFirebaseInitialized = true;
-        VelaAnalytics::instance = a;
+        eng::SceneManager::DontDestroyOnLoad(testsupport::MakeAnalytics()->gameObject());
     }
     // A later visit of the editor on the same store: a fresh engine.
     static void NewVisit() {
         eng::Engine::Get().Reset();
         MakeAnalytics();
     }
+
     static std::vector<eng::Color> Palette(const char* name) {
         std::vector<eng::Color> out;
         auto palettes = eng::Resources::LoadJson("Data/Palettes");
@@ -185,17 +138,8 @@ class EditorTest : public testsupport::TestBase {
     }
 
     // ---- analytics ----
-    static std::vector<eng::AnalyticsEvent> EventsNamed(const std::string& name) {
-        std::vector<eng::AnalyticsEvent> out;
-        for (const auto& e : eng::FirebaseAnalytics::Events())
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
     static std::string Text(const eng::AnalyticsEvent& e, const std::string& param) {
-        const eng::AnalyticsParameter* p = e.Find(param);
-        if (!p) return "<missing>";
-        const auto* s = std::get_if<std::string>(&p->value);
-        return s ? *s : "<not text>";
+        return Param(e, param);
     }
     std::string ItemName(int slot, int item) const {
         return Panel().ItemName(Panel().characterIndex, slot, item);

@@ -2,11 +2,10 @@
 // The home scene's popup router over a phone-sized canvas, the cross-scene
 // state with the boxed avatars of the installed content, analytics recorded,
 // a fixed wall clock and a host that answers rewarded videos in the test's
-// place. Relaunch() is a new process on the same data folder.
+// place (see TestBase). Relaunch(seconds) is a new run of the game on the
+// same data folder, seconds after the last one quit.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +16,8 @@
 #include "foundation/UiControllerStart.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/input/Input.h"
@@ -31,65 +26,28 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
-#include "services/VelaAnalytics.h"
+#include "tests/support/GameStandIns.h"
+#include "tests/support/TestBase.h"
 
 namespace rewardstest {
 
-// Rewarded requests wait until the test rewards them.
-class VideoHost : public EditorHost {
-  public:
-    struct Video {
-        std::function<void()> onReward;
-        std::string position, rewardType;
-    };
-    std::vector<Video> videos;
-    int leaves = 0;
-
-    void ShowVideo(std::function<void()> onReward, const std::string& position,
-                   const std::string& rewardType) override {
-        videos.push_back({std::move(onReward), position, rewardType});
-    }
-    void ForceStartGame() override { leaves++; }
-    void Reward() {
-        ASSERT_FALSE(videos.empty()) << "no rewarded request";
-        if (videos.back().onReward) videos.back().onReward();
-    }
-};
-
-class HomeTest : public ::testing::Test {
+class HomeTest : public testsupport::TestBase {
   protected:
-    static constexpr float kFrame = 1.f / 60.f;
     // 03/02/2026 09:00:00 UTC.
     static constexpr double kNow = 1772442000.0;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/dollivo-rewards-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        ASSERT_TRUE(eng::PlayerPrefs::Open(dir_ + "/prefs.db"));
+        TestBase::SetUp();
         eng::WallClock::SetFixed(kNow, 0);
-        eng::Log::SetQuiet(true);
-        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
-            lines.emplace_back(line);
-            if (level == eng::LogLevel::Error) errors.emplace_back(line);
-        });
-        host = std::make_shared<VideoHost>();
+        host = std::make_shared<testsupport::FakeHost>();
         EditorHost::Install(host);
         auto seeds = eng::Resources::LoadJson("Data/Seeds");
         ASSERT_TRUE(seeds && seeds->contains("dataAvatarMB"));
         boxSeed_ = (*seeds)["dataAvatarMB"].get<std::string>();
         Launch();
     }
-    void TearDown() override {
-        eng::Engine::Get().Reset();
-        EditorHost::Install(nullptr);
-        VelaAnalytics::instance = nullptr;
-        eng::WallClock::UseSystem();
-        eng::Log::SetSink(nullptr);
-        eng::Log::SetQuiet(false);
-        eng::PlayerPrefs::Close();
-        std::filesystem::remove_all(dir_);
+    void OnLog(eng::LogLevel level, std::string_view line) override {
+        if (level == eng::LogLevel::Error) errors.emplace_back(line);
     }
 
     // A fresh engine over the same store: the objects of the home scene.
@@ -102,11 +60,7 @@ class HomeTest : public ::testing::Test {
         eng::FirebaseAnalytics::Reset();
         eng::Random::Seed(7);
         eng::Screen::SetSize(540, 960);
-        eng::GameObject* analytics = eng::GameObject::Create("Analytics");
-        auto* a = analytics->AddComponent<VelaAnalytics>();
-        a->EnableAnalytics = true;
-        a->IsFirebaseInitialized = true;
-        VelaAnalytics::instance = a;
+        testsupport::MakeAnalytics();
         // The cross-scene state copies the boxed avatars into the store at every start.
         eng::GameObject* seamless = eng::GameObject::Create("SeamlessData");
         seamless->SetActive(false);
@@ -115,14 +69,7 @@ class HomeTest : public ::testing::Test {
         eng::GameObject* canvas = eng::GameObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::CanvasScaler>();
-        eng::GameObject* panel = eng::GameObject::Create("PanelMain", canvas);
-        panel->transform().SetAnchors({0, 0}, {1, 1});
-        panel->transform().SetSizeDelta({0, 0});
-        canvas->SetActive(false);
-        router = canvas->AddComponent<UiControllerStart>();
-        router->panelMain = panel;
-        router->canvasMain = canvas->GetComponent<eng::Canvas>();
-        canvas->SetActive(true);
+        router = testsupport::MakeHomeRouter(canvas);
         eng::Canvas::ForceUpdateCanvases();
     }
     // The process ends (quit hooks run) and starts again seconds later.
@@ -133,32 +80,12 @@ class HomeTest : public ::testing::Test {
         Launch();
     }
 
-    static void Frames(int n) {
-        for (int i = 0; i < n; i++) eng::Engine::Get().Step(kFrame);
-    }
-    static void Run(double seconds) { Frames(int(seconds * 60 + 0.5)); }
+    static void Run(double seconds) { RunSeconds(seconds); }
 
-    static std::vector<eng::AnalyticsEvent> EventsNamed(const std::string& name) {
-        std::vector<eng::AnalyticsEvent> out;
-        for (const auto& e : eng::FirebaseAnalytics::Events())
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
-    static std::string Param(const eng::AnalyticsEvent& e, const std::string& name) {
-        const eng::AnalyticsParameter* p = e.Find(name);
-        const std::string* s = p ? std::get_if<std::string>(&p->value) : nullptr;
-        return s ? *s : "<none>";
-    }
-    bool Logged(std::string_view text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-    std::string dir_, boxSeed_;
-    std::shared_ptr<VideoHost> host;
+    std::string boxSeed_;
+    std::shared_ptr<testsupport::FakeHost> host;
     UiControllerStart* router = nullptr;
-    std::vector<std::string> lines, errors;
+    std::vector<std::string> errors;
 };
 
 }  // namespace rewardstest

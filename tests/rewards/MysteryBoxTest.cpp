@@ -274,7 +274,7 @@ TEST_F(MysteryBoxTest, TheQuitHookStoresTheCountdownAndTheStamp) {
     PopupMysteyBox* box = Open();
     ASSERT_NE(box, nullptr);
     Run(3);
-    lines.clear();
+    ClearLog();
     eng::Engine::Get().SendQuit();
     EXPECT_FALSE(box->gameObject()->activeSelf()) << "the box deactivates itself";
     EXPECT_EQ(Data::secondsQuitSpin(), box->timeStop);

@@ -21,39 +21,11 @@
 #include "platform/ui/Button.h"
 #include "services/VelaAnalytics.h"
 #include "tests/foundation/GameSceneFixture.h"
+#include "tests/support/GameStandIns.h"
 
 namespace rewardstest {
 
-// Rewarded requests wait for the test to reward them; interstitials close at
-// once and are counted.
-class FakeHost : public EditorHost {
-  public:
-    struct Video {
-        std::function<void()> onReward;
-        std::string position, rewardType;
-    };
-    std::vector<Video> videos;
-    std::vector<std::string> inters;
-    int leaves = 0;
-
-    void ShowVideo(std::function<void()> onReward, const std::string& position,
-                   const std::string& rewardType) override {
-        videos.push_back({std::move(onReward), position, rewardType});
-    }
-    void ShowInter(std::function<void()> onClosed, const std::string& position) override {
-        inters.push_back(position);
-        if (onClosed) onClosed();
-    }
-    void ForceStartGame() override { leaves++; }
-    void SubmitEventClickBt(const std::string&) override {}
-
-    // Earns the reward of the last request.
-    void Reward() {
-        ASSERT_FALSE(videos.empty()) << "no rewarded request to reward";
-        auto fn = videos.back().onReward;
-        if (fn) fn();
-    }
-};
+using testsupport::FakeHost;
 
 class RewardsTest : public GameSceneTest {
   protected:
@@ -86,37 +58,13 @@ class RewardsTest : public GameSceneTest {
 
     void BuildStart() {
         eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
-        auto* a = eng::GameObject::Create("Analytics")->AddComponent<VelaAnalytics>();
-        a->EnableAnalytics = true;
-        a->IsFirebaseInitialized = true;
-        VelaAnalytics::instance = a;
-        eng::GameObject* canvas = MakeCanvas();
-        eng::GameObject* panel = eng::GameObject::Create("PanelMain", canvas);
-        panel->transform().SetAnchors({0, 0}, {1, 1});
-        panel->transform().SetSizeDelta({0, 0});
-        canvas->SetActive(false);
-        router = canvas->AddComponent<UiControllerStart>();
-        router->panelMain = panel;
-        router->canvasMain = canvas->GetComponent<eng::Canvas>();
-        canvas->SetActive(true);
+        testsupport::MakeAnalytics();
+        router = testsupport::MakeHomeRouter(MakeCanvas());
     }
 
     static void Tap(const eng::Ref<eng::Button>& button) {
         ASSERT_TRUE(button);
         button->onClick();
-    }
-
-    static std::vector<eng::AnalyticsEvent> EventsNamed(const std::string& name) {
-        std::vector<eng::AnalyticsEvent> out;
-        for (const auto& e : eng::FirebaseAnalytics::Events())
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
-    static std::string Param(const eng::AnalyticsEvent& e, const std::string& name) {
-        const eng::AnalyticsParameter* p = e.Find(name);
-        if (!p) return "<missing>";
-        const auto* s = std::get_if<std::string>(&p->value);
-        return s ? *s : "<not text>";
     }
 
     UiControllerStart* router = nullptr;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <variant>
 
 #include "ads/Advertisements.h"
 #include "ads/SupportedAdvertisers.h"
@@ -151,6 +152,20 @@ int TestBase::RunUntil(const std::function<bool()>& done, int max) {
 void TestBase::Tap(std::string_view path) {
     const std::string error = eng::TapPath(path);
     EXPECT_EQ(error, "") << "tap " << path;
+}
+
+std::vector<eng::AnalyticsEvent> TestBase::EventsNamed(std::string_view name) {
+    std::vector<eng::AnalyticsEvent> out;
+    for (const eng::AnalyticsEvent& e : eng::FirebaseAnalytics::Events())
+        if (e.name == name) out.push_back(e);
+    return out;
+}
+
+std::string TestBase::Param(const eng::AnalyticsEvent& e, std::string_view name) {
+    const eng::AnalyticsParameter* p = e.Find(name);
+    if (!p) return "<missing>";
+    const auto* s = std::get_if<std::string>(&p->value);
+    return s ? *s : "<not text>";
 }
 
 std::vector<std::string> TestBase::LinesOf(eng::LogLevel level) const {

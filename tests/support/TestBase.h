@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/services/FirebaseAnalytics.h"
 
 namespace testsupport {
 
@@ -49,6 +50,12 @@ class TestBase : public ::testing::Test {
     // A tap where a finger would touch the active object at path (see
     // eng::TapPath); fails the test when there is no such object on screen.
     static void Tap(std::string_view path);
+
+    // The events the Firebase stand-in recorded under name, in order.
+    static std::vector<eng::AnalyticsEvent> EventsNamed(std::string_view name);
+    // A text parameter of an event: "<missing>" when it has none of that
+    // name, "<not text>" when it is of another kind.
+    static std::string Param(const eng::AnalyticsEvent& e, std::string_view name);
 
     // The captured log: every line, and the lines of one level.
     const std::vector<LoggedLine>& CapturedLog() const { return log_; }
