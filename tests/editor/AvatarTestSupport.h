@@ -30,6 +30,7 @@
 #include "platform/Resources.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/ui/Image.h"
+#include "tests/editor/Looks.h"
 #include "tests/support/TestBase.h"
 
 namespace avatartest {
@@ -112,15 +113,7 @@ inline eng::Json TestConfig(const std::string& set, int t) {
     return eng::Json{{"listPart", listPart}};
 }
 
-// A look with every slot empty except the given (slot, sprite) pairs.
-inline DataCharacter Look(int indexChar, std::vector<std::pair<int, int>> sprites) {
-    DataCharacter c;
-    c.characterIndex = indexChar;
-    c.indexSpritePart.fill(-1);
-    c.indexColorPart.fill(-1);
-    for (auto [slot, item] : sprites) c.indexSpritePart[size_t(slot)] = item;
-    return c;
-}
+using editortest::Look;
 
 // The editor panel as the canvas and its items see it.
 class FakePanel : public eng::Behaviour, public IPanelUI {

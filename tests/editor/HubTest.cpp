@@ -63,14 +63,6 @@ namespace fs = std::filesystem;
 const char* const kKeys[6] = {"brown_haired_girl", "long_hair_girl", "yellow_haired_boy",
                               "black_haired_girl", "gear_ronin",     "ember_wraith"};
 
-DataCharacter Saved(int id, const std::string& name, bool saveName = false) {
-    DataCharacter c = Look(id % 6, {{0, 0}, {1, 1}, {2, 1}, {5, 0}, {6, 0}, {9, 1}, {16, 0}});
-    c.ID = id;
-    c.name = name;
-    c.saveName = saveName;
-    return c;
-}
-
 class HubTest : public SaveScreenTest {
   protected:
     // The saved-avatar popup's layout is the stand-in's, from a content

@@ -24,14 +24,6 @@
 namespace editortest {
 namespace {
 
-DataCharacter Saved(int id, const std::string& name, bool saveName = false) {
-    DataCharacter c = Look(id % 6, {{0, 0}, {1, 1}, {2, 1}, {5, 0}, {6, 0}, {9, 1}, {16, 0}});
-    c.ID = id;
-    c.name = name;
-    c.saveName = saveName;
-    return c;
-}
-
 // A record with two stickers and a bubble, flipped, under filter 2.
 DataCharacter Decorated(int id) {
     DataCharacter c = Saved(id, "Decor", true);

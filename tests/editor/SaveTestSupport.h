@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "editor/PopupPosrtCard.h"
@@ -18,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "tests/editor/EditorTestSupport.h"
+#include "tests/editor/Looks.h"
 
 namespace editortest {
 
@@ -36,16 +36,6 @@ inline std::optional<DecodedPng> DecodePng(const std::string& path) {
         return std::nullopt;
     }
     return DecodedPng{int(image.width), int(image.height)};
-}
-
-// A look with every slot empty except the given (slot, sprite) pairs.
-inline DataCharacter Look(int indexChar, std::vector<std::pair<int, int>> sprites) {
-    DataCharacter c;
-    c.characterIndex = indexChar;
-    c.indexSpritePart.fill(-1);
-    c.indexColorPart.fill(-1);
-    for (auto [slot, item] : sprites) c.indexSpritePart[size_t(slot)] = item;
-    return c;
 }
 
 // What a layer of a view shows: its sprite path, "" for none or a hidden layer.
