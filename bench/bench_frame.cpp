@@ -1,13 +1,16 @@
 // Whole loop steps (Engine::Step: updates, tweens and the render) on the
 // headless screen, each beside a baseline measured in the same run:
 // - the editor's avatar after one part change, beside the same frame's draw
-//   calls replayed through SDL (clear and plain copies, no UI tree);
+//   calls replayed through SDL (clear and plain copies, no UI tree), and that
+//   frame composed whole by our compositor;
 // - an unchanged step, and a menu whose button pulses under a full-screen dim
 //   overlay, beside the same step drawing the whole screen.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -99,22 +102,70 @@ void BM_EditorStepAfterPartChange(benchmark::State& state) {
     }
 }
 
+// The frame's recorded draw calls as plain SDL copies and fills: each
+// texture made once as a straight-alpha SDL texture of the same pixels.
 void BM_EditorFrameReplayedThroughSdl(benchmark::State& state) {
     Editor editor;
     if (!editor.canvas) return state.SkipWithError("no editor canvas in the content");
     auto& r = eng::Renderer::Get();
     r.Invalidate();
     Step();
-    const std::vector<eng::DrawOp> ops = r.shownFrame();
-    const int all[4] = {0, 0, 540, 960};
     SDL_Renderer* sdl = r.sdl();
+    std::map<const eng::Texture*, SDL_Texture*> made;
+    struct Call {
+        SDL_Texture* tex;
+        SDL_Rect dst;
+        uint32_t color;
+    };
+    std::vector<Call> calls;
+    for (const eng::DrawOp& op : r.shownFrame()) {
+        SDL_Rect d{int(op.dst[0]), int(op.dst[1]), int(op.dst[2]), int(op.dst[3])};
+        if (op.kind == eng::DrawOp::Kind::Fill) {
+            calls.push_back({nullptr, d, op.color});
+            continue;
+        }
+        if (op.kind != eng::DrawOp::Kind::Copy || !op.tex || !op.tex->image) continue;
+        SDL_Texture*& t = made[op.tex];
+        if (!t) {
+            const auto* px = pixman_image_get_data(op.tex->image);
+            std::vector<uint32_t> straight(size_t(op.tex->w) * size_t(op.tex->h));
+            for (size_t i = 0; i < straight.size(); i++) {
+                uint32_t p = px[i], a = p >> 24;
+                auto ch = [&](int s) { return a ? std::min(255u, ((p >> s) & 255) * 255 / a) : 0u; };
+                straight[i] = a << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+            }
+            t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  op.tex->w, op.tex->h);
+            SDL_UpdateTexture(t, nullptr, straight.data(), op.tex->w * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        }
+        calls.push_back({t, d, 0});
+    }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
-        r.painter()->Replay(ops, all);
+        for (const Call& c : calls) {
+            if (c.tex) {
+                SDL_RenderCopy(sdl, c.tex, nullptr, &c.dst);
+                continue;
+            }
+            SDL_SetRenderDrawBlendMode(sdl, (c.color & 255) == 255 ? SDL_BLENDMODE_NONE
+                                                                   : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl, Uint8(c.color >> 24), Uint8(c.color >> 16),
+                                   Uint8(c.color >> 8), Uint8(c.color));
+            SDL_RenderFillRect(sdl, &c.dst);
+        }
         SDL_RenderFlush(sdl);
     }
-    state.counters["drawCalls"] = double(ops.size());
+    state.counters["drawCalls"] = double(calls.size());
+    for (auto& [k, t] : made) SDL_DestroyTexture(t);
+}
+
+// The same frame composed whole from its recorded calls.
+void BM_EditorFrameComposedWhole(benchmark::State& state) {
+    Editor editor;
+    if (!editor.canvas) return state.SkipWithError("no editor canvas in the content");
+    for (auto _ : state) eng::Renderer::Get().ReplayShown();
 }
 
 // A menu: a full-screen picture, a column of labelled buttons, one of them
@@ -175,6 +226,7 @@ void BM_MenuStepRedrawnWhole(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EditorFrameReplayedThroughSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFrameComposedWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorStepAfterPartChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuStepRedrawnWhole)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuStepWithPulse)->Unit(benchmark::kMicrosecond);
@@ -206,6 +258,8 @@ int main(int argc, char** argv) {
     };
     ratio("editor step after a part change / its frame replayed through SDL",
           "BM_EditorStepAfterPartChange", "BM_EditorFrameReplayedThroughSdl", 0.6);
+    ratio("editor frame composed whole / replayed through SDL", "BM_EditorFrameComposedWhole",
+          "BM_EditorFrameReplayedThroughSdl", 1.0);
     ratio("unchanged step / step redrawn whole", "BM_MenuStepUnchanged", "BM_MenuStepRedrawnWhole",
           0.02);
     ratio("step with a pulsing button / step redrawn whole", "BM_MenuStepWithPulse",

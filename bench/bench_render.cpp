@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dirty.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/render/Capture.h"
@@ -153,7 +152,7 @@ void BM_FrameRender(benchmark::State& state) {
     Scene scene;
     auto& r = eng::Renderer::Get();
     for (auto _ : state) {
-        eng::MarkDirty();
+        r.Invalidate();
         r.Render();
     }
     state.counters["drawCalls"] = r.stats().drawCalls;
@@ -283,10 +282,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            {
                 time[r.benchmark_name()] = r.GetAdjustedRealTime();
+                cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> time;
+    std::map<std::string, double> time, cpu;
 };
 
 }  // namespace
@@ -307,6 +309,12 @@ int main(int argc, char** argv) {
     ratio("unchanged frame / plain SDL copy", "BM_FrameUnchanged", "BM_BaselinePlainCopy");
     ratio("export (capture + PNG + file) / plain copy + IMG_SavePNG to a file",
           "BM_ExportPicture", "BM_BaselineSdlPngSave");
+    // The export's file is written durably (fsync before the rename), which
+    // SDL_image's is not: on a busy disk the wall time is the disk's.
+    auto a = reporter.cpu.find("BM_ExportPicture"), b = reporter.cpu.find("BM_BaselineSdlPngSave");
+    if (a != reporter.cpu.end() && b != reporter.cpu.end() && b->second > 0)
+        std::printf("ratio export / IMG_SavePNG in CPU time: %.2f (goal <= 0.40)\n",
+                    a->second / b->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/render/Capture.h"
 
 #include <SDL2/SDL.h>
+#include <pixman.h>
 
 #include <algorithm>
 
@@ -16,6 +17,72 @@
 
 namespace eng {
 
+namespace {
+
+// Draws a subtree's world rect over a transparent target of its own through
+// SDL and reads it back (premultiplied RGBA).
+bool DrawThroughSdl(Renderer& r, GameObject* subtree, const Rect& b, int width, int height,
+                    std::vector<uint8_t>& rgba) {
+    SDL_Renderer* sdl = r.sdl();
+    SDL_Texture* target =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        Log::Error(std::string("Capture target: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(sdl, &viewport);
+    SDL_SetRenderTarget(sdl, target);
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_RenderClear(sdl);
+    // The world rect fills the target (y flipped: rows go down).
+    if (b.width > 0 && b.height > 0) {
+        float sx = float(width) / b.width, sy = float(height) / b.height;
+        Painter& p = *r.painter();
+        p.BeginFrame(Affine{sx, 0, 0, -sy, -b.x * sx, (b.y + b.height) * sy}, width, height);
+        Renderer::DrawSubtree(p, subtree);
+    }
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+    SDL_SetRenderTarget(sdl, previous);
+    SDL_RenderSetViewport(sdl, &viewport);
+    SDL_DestroyTexture(target);
+    r.Invalidate();
+    return true;
+}
+
+// The same with pixman into a transparent image of its own.
+bool ComposeRegion(Painter& p, GameObject* subtree, const Rect& b, int width, int height,
+                   std::vector<uint8_t>& rgba) {
+    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0);
+    if (!image) return false;
+    pixman_image* screen = p.target();
+    p.SetTarget(image);
+    if (b.width > 0 && b.height > 0) {
+        float sx = float(width) / b.width, sy = float(height) / b.height;
+        p.BeginFrame(Affine{sx, 0, 0, -sy, -b.x * sx, (b.y + b.height) * sy}, width, height);
+        Renderer::DrawSubtree(p, subtree);
+    }
+    p.SetTarget(screen);
+    const auto* px = pixman_image_get_data(image);
+    const int stride = pixman_image_get_stride(image) / 4;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            uint32_t v = px[size_t(y) * size_t(stride) + size_t(x)];
+            uint8_t* o = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            o[0] = uint8_t(v >> 16);
+            o[1] = uint8_t(v >> 8);
+            o[2] = uint8_t(v);
+            o[3] = uint8_t(v >> 24);
+        }
+    pixman_image_unref(image);
+    return true;
+}
+
+}  // namespace
+
 Pixels Capture::Render(GameObject* subtree, int width, int height, bool alpha) {
     if (!subtree) return {};
     LayoutRebuilder::Update();
@@ -29,37 +96,14 @@ Pixels Capture::RenderRegion(GameObject* subtree, const Rect& world, int width, 
     Renderer& r = Renderer::Get();
     if (!r.initialized() && !r.Init(true, Screen::width(), Screen::height())) return out;
     LayoutRebuilder::Update();
-    SDL_Renderer* sdl = r.sdl();
-    SDL_Texture* target =
-        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!target) {
-        Log::Error(std::string("Capture target: ") + SDL_GetError());
-        return out;
-    }
-    SDL_Texture* previous = SDL_GetRenderTarget(sdl);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(sdl, &viewport);
-    SDL_SetRenderTarget(sdl, target);
-    SDL_RenderSetViewport(sdl, nullptr);
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-    SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderClear(sdl);
-
-    // The world rect fills the target (y flipped: rows go down).
     const Rect& b = world;
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
-    if (b.width > 0 && b.height > 0) {
-        float sx = float(width) / b.width, sy = float(height) / b.height;
-        Painter& p = *r.painter();
-        p.BeginFrame(Affine{sx, 0, 0, -sy, -b.x * sx, (b.y + b.height) * sy}, width, height);
-        Renderer::DrawSubtree(p, subtree);
+    if (r.painter()->composes()) {
+        // Composed into an image of its own: the screen is left as it is.
+        if (!ComposeRegion(*r.painter(), subtree, b, width, height, rgba)) return out;
+    } else if (!DrawThroughSdl(r, subtree, b, width, height, rgba)) {
+        return out;
     }
-    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
-    SDL_SetRenderTarget(sdl, previous);
-    SDL_RenderSetViewport(sdl, &viewport);
-    SDL_DestroyTexture(target);
-    r.Invalidate();
-
     out.width = width;
     out.height = height;
     out.channels = alpha ? 4 : 3;

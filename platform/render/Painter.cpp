@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,17 @@ std::vector<uint32_t> Unpremultiply(const std::vector<uint32_t>& px, int w, int 
     return out;
 }
 
+// Flipped as asked, alpha kept as it is.
+std::vector<uint32_t> Flip(std::vector<uint32_t> px, int w, int h, bool flipH, bool flipV) {
+    if (flipV)
+        for (int y = 0; y < h / 2; y++)
+            std::swap_ranges(px.begin() + long(y) * w, px.begin() + long(y + 1) * w,
+                             px.begin() + long(h - 1 - y) * w);
+    if (flipH)
+        for (int y = 0; y < h; y++) std::reverse(px.begin() + long(y) * w, px.begin() + long(y + 1) * w);
+    return px;
+}
+
 // Straight-alpha "over" of an ARGB8888 surface onto a buffer.
 void Over(std::vector<uint32_t>& dst, int dw, int dh, SDL_Surface* src, int ox, int oy) {
     if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);
@@ -161,12 +173,13 @@ inline float Cross(Vec2 a, Vec2 b) {
 
 static_assert(sizeof(DrawOp::Vertex) == sizeof(SDL_Vertex));
 
-// Makes one draw call; the clip rect is already set.
-void Make(SDL_Renderer* r, const DrawOp& op) {
-    if (op.tex) {
-        SDL_SetTextureColorMod(op.tex, Uint8(op.color >> 24), Uint8(op.color >> 16),
+// Makes one draw call through SDL; the clip rect is already set.
+void MakeSdl(SDL_Renderer* r, const DrawOp& op) {
+    SDL_Texture* tex = op.tex ? op.tex->sdl : nullptr;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, Uint8(op.color >> 24), Uint8(op.color >> 16),
                                Uint8(op.color >> 8));
-        SDL_SetTextureAlphaMod(op.tex, Uint8(op.color));
+        SDL_SetTextureAlphaMod(tex, Uint8(op.color));
     }
     SDL_Rect src{op.src[0], op.src[1], op.src[2], op.src[3]};
     const SDL_Rect* sp = op.hasSrc ? &src : nullptr;
@@ -174,19 +187,19 @@ void Make(SDL_Renderer* r, const DrawOp& op) {
         case DrawOp::Kind::Copy: {
             SDL_Rect d{int(op.dst[0]), int(op.dst[1]), int(op.dst[2]), int(op.dst[3])};
             if (op.flip == 0)
-                SDL_RenderCopy(r, op.tex, sp, &d);
+                SDL_RenderCopy(r, tex, sp, &d);
             else
-                SDL_RenderCopyEx(r, op.tex, sp, &d, 0, nullptr, SDL_RendererFlip(op.flip));
+                SDL_RenderCopyEx(r, tex, sp, &d, 0, nullptr, SDL_RendererFlip(op.flip));
             break;
         }
         case DrawOp::Kind::CopyRotated: {
             SDL_FRect d{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
-            SDL_RenderCopyExF(r, op.tex, sp, &d, op.angle, nullptr, SDL_RendererFlip(op.flip));
+            SDL_RenderCopyExF(r, tex, sp, &d, op.angle, nullptr, SDL_RendererFlip(op.flip));
             break;
         }
         case DrawOp::Kind::Geometry:
-            if (!op.tex) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(r, op.tex, reinterpret_cast<const SDL_Vertex*>(op.verts.data()),
+            if (!tex) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(r, tex, reinterpret_cast<const SDL_Vertex*>(op.verts.data()),
                                int(op.verts.size()), nullptr, 0);
             break;
         case DrawOp::Kind::Fill: {
@@ -195,6 +208,212 @@ void Make(SDL_Renderer* r, const DrawOp& op) {
             SDL_SetRenderDrawColor(r, Uint8(op.color >> 24), Uint8(op.color >> 16),
                                    Uint8(op.color >> 8), Uint8(op.color));
             SDL_RenderFillRect(r, &d);
+            break;
+        }
+    }
+}
+
+// Straight RGBA8 to pixman's premultiplied 16-bit colour.
+pixman_color_t PixColor(uint32_t rgba) {
+    uint32_t a = rgba & 255;
+    auto ch = [&](int shift) { return uint16_t(Mul255((rgba >> shift) & 255, a) * 257); };
+    return {ch(24), ch(16), ch(8), uint16_t(a * 257)};
+}
+
+// Samples src through f (target pixels to source pixels), bilinear. Where
+// the area drawn is the image's own rect (not turned), samples past its edge
+// repeat the edge: fading there would open seams between 9-slice pieces.
+class Sampled {
+  public:
+    Sampled(pixman_image_t* src, const pixman_f_transform& f, bool padEdges) : src_(src) {
+        pixman_transform t;
+        pixman_transform_from_pixman_f_transform(&t, &f);
+        pixman_image_set_transform(src_, &t);
+        pixman_image_set_filter(src_, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        if (padEdges) pixman_image_set_repeat(src_, PIXMAN_REPEAT_PAD);
+    }
+    ~Sampled() {
+        pixman_image_set_transform(src_, nullptr);
+        pixman_image_set_filter(src_, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(src_, PIXMAN_REPEAT_NONE);
+    }
+    Sampled(const Sampled&) = delete;
+    Sampled& operator=(const Sampled&) = delete;
+
+  private:
+    pixman_image_t* src_;
+};
+
+// The affine map taking three target points to three texture points; false
+// when the triangle is degenerate.
+bool TriangleMap(const DrawOp::Vertex* v, int texW, int texH, pixman_f_transform& f) {
+    double x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
+    double det = (x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0);
+    if (std::fabs(det) < 1e-9) return false;
+    auto solve = [&](double a0, double a1, double a2, double* row) {
+        // row . (x, y, 1) = a at each vertex
+        double da1 = a1 - a0, da2 = a2 - a0;
+        row[0] = (da1 * (y2 - y0) - da2 * (y1 - y0)) / det;
+        row[1] = (da2 * (x1 - x0) - da1 * (x2 - x0)) / det;
+        row[2] = a0 - row[0] * x0 - row[1] * y0;
+    };
+    pixman_f_transform_init_identity(&f);
+    solve(double(v[0].u) * texW, double(v[1].u) * texW, double(v[2].u) * texW, f.m[0]);
+    solve(double(v[0].v) * texH, double(v[1].v) * texH, double(v[2].v) * texH, f.m[1]);
+    return true;
+}
+
+bool SameMap(const pixman_f_transform& a, const pixman_f_transform& b) {
+    for (int r = 0; r < 2; r++)
+        for (int c = 0; c < 3; c++)
+            if (std::fabs(a.m[r][c] - b.m[r][c]) > (c == 2 ? 1e-2 : 1e-5)) return false;
+    return true;
+}
+
+pixman_fixed_t Fx(double v) {
+    return pixman_double_to_fixed(v);
+}
+
+// Composes triangles (3 vertices each) into dst within box: a coverage mask
+// of them, then the source through it.
+void ComposeTriangles(pixman_image_t* dst, pixman_image_t* src, const DrawOp::Vertex* v, size_t n,
+                      const pixman_f_transform* map, const int* box) {
+    float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+    for (size_t i = 0; i < n; i++) {
+        bx0 = std::min(bx0, v[i].x);
+        by0 = std::min(by0, v[i].y);
+        bx1 = std::max(bx1, v[i].x);
+        by1 = std::max(by1, v[i].y);
+    }
+    int x0 = std::max(box[0], int(std::floor(bx0))), y0 = std::max(box[1], int(std::floor(by0)));
+    int x1 = std::min(box[2], int(std::ceil(bx1))), y1 = std::min(box[3], int(std::ceil(by1)));
+    if (x1 <= x0 || y1 <= y0) return;
+    pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, x1 - x0, y1 - y0, nullptr, 0);
+    if (!mask) return;
+    std::vector<pixman_triangle_t> tris(n / 3);
+    for (size_t t = 0; t < tris.size(); t++) {
+        const DrawOp::Vertex* p = v + t * 3;
+        tris[t] = {{Fx(p[0].x - x0), Fx(p[0].y - y0)},
+                   {Fx(p[1].x - x0), Fx(p[1].y - y0)},
+                   {Fx(p[2].x - x0), Fx(p[2].y - y0)}};
+    }
+    pixman_add_triangles(mask, 0, 0, int(tris.size()), tris.data());
+    if (map) {
+        Sampled sampled(src, *map, true);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, x0, y0, 0, 0, x0, y0, x1 - x0,
+                                 y1 - y0);
+    } else {
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, x0, y0, x1 - x0,
+                                 y1 - y0);
+    }
+    pixman_image_unref(mask);
+}
+
+// Composes one draw call into dst, within box (x0, y0, x1, y1).
+void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
+    const int x0 = box[0], y0 = box[1], w = box[2] - box[0], h = box[3] - box[1];
+    if (w <= 0 || h <= 0) return;
+    pixman_image_t* src = op.tex ? op.tex->image : nullptr;
+    switch (op.kind) {
+        case DrawOp::Kind::Fill: {
+            pixman_color_t c = PixColor(op.color);
+            pixman_rectangle16_t r{int16_t(x0), int16_t(y0), uint16_t(w), uint16_t(h)};
+            pixman_image_fill_rectangles(op.blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, dst, &c, 1,
+                                         &r);
+            break;
+        }
+        case DrawOp::Kind::Copy: {
+            if (!src) return;
+            double sx = 0, sy = 0, sw = op.tex->w, sh = op.tex->h;
+            if (op.hasSrc) {
+                sx = op.src[0];
+                sy = op.src[1];
+                sw = op.src[2];
+                sh = op.src[3];
+            }
+            const double dx = op.dst[0], dy = op.dst[1], dw = op.dst[2], dh = op.dst[3];
+            if (sw == dw && sh == dh && op.flip == 0) {
+                pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, int(sx + x0 - dx),
+                                         int(sy + y0 - dy), 0, 0, x0, y0, w, h);
+                break;
+            }
+            const double kx = sw / dw, ky = sh / dh;
+            const bool fh = op.flip & SDL_FLIP_HORIZONTAL, fv = op.flip & SDL_FLIP_VERTICAL;
+            pixman_f_transform f;
+            pixman_f_transform_init_identity(&f);
+            f.m[0][0] = fh ? -kx : kx;
+            f.m[0][2] = fh ? sx + sw + kx * dx : sx - kx * dx;
+            f.m[1][1] = fv ? -ky : ky;
+            f.m[1][2] = fv ? sy + sh + ky * dy : sy - ky * dy;
+            Sampled sampled(src, f, true);
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, x0, y0, 0, 0, x0, y0, w, h);
+            break;
+        }
+        case DrawOp::Kind::CopyRotated: {
+            if (!src) return;
+            double sx = 0, sy = 0, sw = op.tex->w, sh = op.tex->h;
+            if (op.hasSrc) {
+                sx = op.src[0];
+                sy = op.src[1];
+                sw = op.src[2];
+                sh = op.src[3];
+            }
+            const double dw = op.dst[2], dh = op.dst[3];
+            if (dw <= 0 || dh <= 0) return;
+            const double cx = op.dst[0] + dw / 2, cy = op.dst[1] + dh / 2;
+            // Turned clockwise by angle about the centre (rows go down), mirrored first.
+            const double rad = op.angle * 3.14159265358979 / 180.0, c = std::cos(rad),
+                         s = std::sin(rad);
+            const double m = (op.flip & SDL_FLIP_HORIZONTAL) ? -1 : 1;
+            const double kx = sw / dw, ky = sh / dh;
+            pixman_f_transform f;
+            pixman_f_transform_init_identity(&f);
+            // local = R(-angle) (p - centre), mirrored; texel = local * k + size / 2 + origin
+            f.m[0][0] = m * kx * c;
+            f.m[0][1] = m * kx * s;
+            f.m[0][2] = sx + sw / 2 - (f.m[0][0] * cx + f.m[0][1] * cy);
+            f.m[1][0] = -ky * s;
+            f.m[1][1] = ky * c;
+            f.m[1][2] = sy + sh / 2 - (f.m[1][0] * cx + f.m[1][1] * cy);
+            Sampled sampled(src, f, false);
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, x0, y0, 0, 0, x0, y0, w, h);
+            break;
+        }
+        case DrawOp::Kind::Geometry: {
+            const size_t n = op.verts.size() / 3 * 3;
+            if (n == 0) return;
+            const DrawOp::Vertex* v = op.verts.data();
+            if (!op.tex) {
+                const DrawOp::Vertex& c = v[0];
+                pixman_color_t col = PixColor(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 |
+                                              uint32_t(c.b) << 8 | c.a);
+                pixman_image_t* solid = pixman_image_create_solid_fill(&col);
+                ComposeTriangles(dst, solid, v, n, nullptr, box);
+                pixman_image_unref(solid);
+                return;
+            }
+            if (!src) return;
+            // One mask when the whole mesh maps to the texture by one affine map
+            // (quads, slices, fills cut from one sprite), else one a triangle.
+            pixman_f_transform first{}, f{};
+            bool have = false, one = true;
+            for (size_t t = 0; t < n && one; t += 3) {
+                if (!TriangleMap(v + t, op.tex->w, op.tex->h, f)) continue;
+                if (!have) {
+                    first = f;
+                    have = true;
+                } else if (!SameMap(first, f)) {
+                    one = false;
+                }
+            }
+            if (!have) return;
+            if (one) {
+                ComposeTriangles(dst, src, v, n, &first, box);
+                return;
+            }
+            for (size_t t = 0; t < n; t += 3)
+                if (TriangleMap(v + t, op.tex->w, op.tex->h, f))
+                    ComposeTriangles(dst, src, v + t, 3, &f, box);
             break;
         }
     }
@@ -227,8 +446,8 @@ size_t Painter::SpriteKeyHash::operator()(const SpriteKey& k) const {
     return h;
 }
 
-Painter::Painter(SDL_Renderer* renderer, bool software)
-    : renderer_(renderer), software_(software) {}
+Painter::Painter(SDL_Renderer* renderer, bool software, bool compose)
+    : renderer_(renderer), software_(software || compose), compose_(compose) {}
 
 Painter::~Painter() {
     ClearCaches();
@@ -264,15 +483,28 @@ void Painter::SetRecording(std::vector<DrawOp>* ops) {
 }
 
 void Painter::Replay(const std::vector<DrawOp>& ops, const int area[4]) {
-    for (const DrawOp& op : ops) {
-        int x0 = std::max(op.clip[0], area[0]), y0 = std::max(op.clip[1], area[1]);
-        int x1 = std::min(op.clip[2], area[2]), y1 = std::min(op.clip[3], area[3]);
-        if (x1 <= x0 || y1 <= y0) continue;
-        SDL_Rect c{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(renderer_, &c);
-        Make(renderer_, op);
+    for (const DrawOp& op : ops) Make(op, area);
+    if (!compose_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::Make(const DrawOp& op, const int* area) {
+    int box[4] = {op.clip[0], op.clip[1], op.clip[2], op.clip[3]};
+    if (area) {
+        box[0] = std::max(box[0], area[0]);
+        box[1] = std::max(box[1], area[1]);
+        box[2] = std::min(box[2], area[2]);
+        box[3] = std::min(box[3], area[3]);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (box[2] <= box[0] || box[3] <= box[1]) return;
+    if (compose_) {
+        if (target_) Compose(target_, op, box);
+        return;
+    }
+    if (area) {
+        SDL_Rect c{box[0], box[1], box[2] - box[0], box[3] - box[1]};
+        SDL_RenderSetClipRect(renderer_, &c);
+    }
+    MakeSdl(renderer_, op);
 }
 
 void Painter::Emit(DrawOp& op, const float bounds[4]) {
@@ -290,24 +522,29 @@ void Painter::Emit(DrawOp& op, const float bounds[4]) {
     if (x1 <= x0 || y1 <= y0) return;
     drawCalls_++;
     if (op.tex) {
-        Uint8 r = 255, g = 255, b = 255, a = 255;
-        SDL_GetTextureColorMod(op.tex, &r, &g, &b);
-        SDL_GetTextureAlphaMod(op.tex, &a);
-        op.color = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
-        if (auto it = textureIds_.find(op.tex); it != textureIds_.end()) op.texId = it->second;
-    }
-    if (!recording_) {
-        Make(renderer_, op);
-        return;
+        op.texId = op.tex->id;
+        if (op.tex->sdl) {
+            Uint8 r = 255, g = 255, b = 255, a = 255;
+            SDL_GetTextureColorMod(op.tex->sdl, &r, &g, &b);
+            SDL_GetTextureAlphaMod(op.tex->sdl, &a);
+            op.color = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
+        } else {
+            op.color = 0xFFFFFFFFu;
+        }
     }
     op.clip[0] = x0;
     op.clip[1] = y0;
     op.clip[2] = x1;
     op.clip[3] = y1;
+    if (!recording_) {
+        // Through SDL the clip rect is set already.
+        Make(op, nullptr);
+        return;
+    }
     recording_->push_back(std::move(op));
 }
 
-void Painter::EmitCopy(SDL_Texture* tex, const int* src, int x, int y, int w, int h, int flip) {
+void Painter::EmitCopy(Texture* tex, const int* src, int x, int y, int w, int h, int flip) {
     DrawOp op;
     op.kind = DrawOp::Kind::Copy;
     op.tex = tex;
@@ -328,7 +565,7 @@ void Painter::SetClip(const std::optional<Rect>& world) {
     clipEmpty_ = false;
     clipPx_.reset();
     if (!world) {
-        if (!recording_) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (!recording_ && !compose_) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     Vec2 a = view_.Apply(world->min()), b = view_.Apply(world->max());
@@ -347,7 +584,7 @@ void Painter::SetClip(const std::optional<Rect>& world) {
     }
     SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     clipPx_ = Rect{float(x0), float(y0), float(r.w), float(r.h)};
-    if (!recording_) SDL_RenderSetClipRect(renderer_, &r);
+    if (!recording_ && !compose_) SDL_RenderSetClipRect(renderer_, &r);
 }
 
 float Painter::PixelScale(const Affine& model) const {
@@ -368,20 +605,36 @@ bool Painter::Visible(float x0, float y0, float x1, float y1) const {
     return x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1;
 }
 
-SDL_Texture* Painter::Upload(const uint32_t* argb, int w, int h) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, argb, w * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+Texture* Painter::Upload(const uint32_t* argb, int w, int h) {
+    auto* t = new Texture;
+    t->w = w;
+    t->h = h;
+    if (compose_) {
+        t->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
+        if (!t->image) {
+            delete t;
+            return nullptr;
+        }
+        std::memcpy(pixman_image_get_data(t->image), argb, size_t(w) * size_t(h) * 4);
+    } else {
+        t->sdl =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!t->sdl) {
+            delete t;
+            return nullptr;
+        }
+        SDL_UpdateTexture(t->sdl, nullptr, argb, w * 4);
+        SDL_SetTextureBlendMode(t->sdl, SDL_BLENDMODE_BLEND);
+    }
     texturesMade_++;
-    textureIds_[t] = ++uploads_;
+    t->id = ++uploads_;
     return t;
 }
 
-void Painter::DestroyTexture(SDL_Texture* t) {
-    textureIds_.erase(t);
-    SDL_DestroyTexture(t);
+void Painter::DestroyTexture(Texture* t) {
+    if (t->sdl) SDL_DestroyTexture(t->sdl);
+    if (t->image) pixman_image_unref(t->image);
+    delete t;
 }
 
 void Painter::Evict() {
@@ -409,7 +662,7 @@ void Painter::Evict() {
     }
 }
 
-SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& key) {
+Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& key) {
     if (auto it = sprites_.find(key); it != sprites_.end()) {
         if (!it->second.life.expired()) {
             spriteLru_.splice(spriteLru_.begin(), spriteLru_, it->second.lru);
@@ -432,9 +685,10 @@ SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& ke
         px = Extract(s, r, key.tint, true);
         if (key.dw > 0 && key.dh > 0 && (key.dw != w || key.dh != h))
             Resample(px, w, h, key.dw, key.dh);
-        px = Unpremultiply(px, w, h, key.flip & SDL_FLIP_HORIZONTAL, key.flip & SDL_FLIP_VERTICAL);
+        const bool fh = key.flip & SDL_FLIP_HORIZONTAL, fv = key.flip & SDL_FLIP_VERTICAL;
+        px = compose_ ? Flip(std::move(px), w, h, fh, fv) : Unpremultiply(px, w, h, fh, fv);
     }
-    SDL_Texture* tex = Upload(px.data(), w, h);
+    Texture* tex = Upload(px.data(), w, h);
     SpriteEntry e;
     e.tex = tex;
     e.bytes = size_t(w) * size_t(h) * 4;
@@ -448,7 +702,7 @@ SDL_Texture* Painter::SpriteTexture(const SpritePtr& sprite, const SpriteKey& ke
     return tex;
 }
 
-void Painter::CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, const Affine& model,
+void Painter::CopyQuad(Texture* tex, const int* src, const Rect& local, const Affine& model,
                        bool exactSize, int texW, int texH) {
     if (!tex || clipEmpty_) return;
     Affine m = view_ * model;
@@ -530,11 +784,11 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect&
             shown *= 2;
         }
         bool halved = tw != s->w || th != s->h;
-        SDL_Texture* tex = SpriteTexture(sprite, {sprite.get(), 0xFFFFFFFFu, 0, 0, s->w, s->h,
+        Texture* tex = SpriteTexture(sprite, {sprite.get(), 0xFFFFFFFFu, 0, 0, s->w, s->h,
                                                   halved ? tw : 0, halved ? th : 0, 0});
         if (!tex) return;
-        SDL_SetTextureColorMod(tex, Uint8(tint8 >> 24), Uint8(tint8 >> 16), Uint8(tint8 >> 8));
-        SDL_SetTextureAlphaMod(tex, Uint8(tint8));
+        SDL_SetTextureColorMod(tex->sdl, Uint8(tint8 >> 24), Uint8(tint8 >> 16), Uint8(tint8 >> 8));
+        SDL_SetTextureAlphaMod(tex->sdl, Uint8(tint8));
         auto at = [](int v, int from, int to) { return int(std::lround(double(v) * to / from)); };
         int sx = at(ix, s->w, tw), sy = at(iy, s->h, th);
         int src[4] = {sx, sy, std::max(1, at(ix + iw, s->w, tw) - sx),
@@ -566,14 +820,14 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect&
                 seen.frame != 0 && seen.frame + 1 >= frame_ && (seen.w != d.w || seen.h != d.h);
             seen = {d.w, d.h, frame_};
             if (!moving || sprites_.count(key)) {
-                SDL_Texture* tex = SpriteTexture(sprite, key);
+                Texture* tex = SpriteTexture(sprite, key);
                 if (!tex) return;
                 EmitCopy(tex, nullptr, d.x, d.y, d.w, d.h, 0);
                 return;
             }
         }
     }
-    SDL_Texture* tex = SpriteTexture(sprite, {sprite.get(), tint8, ix, iy, iw, ih, 0, 0, 0});
+    Texture* tex = SpriteTexture(sprite, {sprite.get(), tint8, ix, iy, iw, ih, 0, 0, 0});
     CopyQuad(tex, nullptr, local, model, false, 0, 0);
 }
 
@@ -584,7 +838,7 @@ void Painter::DrawSpriteMesh(const SpritePtr& sprite, const std::vector<MeshVert
     if (!s || s->w <= 0 || s->h <= 0) return;
     uint32_t tint8 = Pack(tint);
     if ((tint8 & 255) == 0) return;
-    SDL_Texture* tex = SpriteTexture(
+    Texture* tex = SpriteTexture(
         sprite, {sprite.get(), software_ ? tint8 : 0xFFFFFFFFu, 0, 0, s->w, s->h, 0, 0, 0});
     if (!tex) return;
     SDL_Color col = software_ ? SDL_Color{255, 255, 255, 255}
@@ -717,6 +971,12 @@ const Painter::TextEntry* Painter::TextTexture(const TextStyle& style, std::stri
         uint32_t alpha = c & 255;
         if (alpha < 255)
             for (auto& p : buf) p = (Mul255(p >> 24, alpha) << 24) | (p & 0xFFFFFFu);
+        if (compose_)
+            for (auto& p : buf) {
+                uint32_t a = p >> 24;
+                p = a << 24 | Mul255((p >> 16) & 255, a) << 16 | Mul255((p >> 8) & 255, a) << 8 |
+                    Mul255(p & 255, a);
+            }
         e.tex = Upload(buf.data(), w, h);
         e.w = w;
         e.h = h;

@@ -26,6 +26,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+union pixman_image;
 
 namespace eng {
 
@@ -34,6 +35,15 @@ namespace eng {
 struct MeshVertex {
     Vec2 pos;
     Vec2 uv;
+};
+
+// A texture of the painter: an SDL texture, or on the compositing path a
+// premultiplied ARGB pixman image.
+struct Texture {
+    SDL_Texture* sdl = nullptr;
+    pixman_image* image = nullptr;
+    int w = 0, h = 0;
+    uint64_t id = 0;  // the upload, so a new texture at an old address differs
 };
 
 // One draw call of a recorded frame, in the target's pixels. Equal ops draw
@@ -49,8 +59,8 @@ struct DrawOp {
     bool blend = true;  // fills: blended or written
     bool hasSrc = false;
     uint8_t flip = 0;
-    SDL_Texture* tex = nullptr;
-    uint64_t texId = 0;   // the texture's upload, so a new texture at an old address differs
+    const Texture* tex = nullptr;
+    uint64_t texId = 0;   // tex->id
     uint32_t color = 0;   // fills: the colour; copies: the texture's colour and alpha mod (RGBA)
     int src[4] = {};      // x, y, w, h of the texture part
     float dst[4] = {};    // x, y, w, h
@@ -67,13 +77,19 @@ struct TextCaret {
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, bool software);
+    // software: textures are tinted and sized on the CPU. compose: and drawn
+    // with pixman into the target image instead of through the renderer.
+    Painter(SDL_Renderer* renderer, bool software, bool compose = false);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     bool software() const { return software_; }
+    bool composes() const { return compose_; }
+    // The image the compositing path draws into (premultiplied ARGB).
+    void SetTarget(pixman_image* target) { target_ = target; }
+    pixman_image* target() const { return target_; }
 
     // Starts drawing into a target of this size with the given world-to-pixel view.
     void BeginFrame(const Affine& view, int targetWidth, int targetHeight);
@@ -122,14 +138,14 @@ class Painter {
         size_t operator()(const SpriteKey& k) const;
     };
     struct SpriteEntry {
-        SDL_Texture* tex = nullptr;
+        Texture* tex = nullptr;
         size_t bytes = 0;
         std::weak_ptr<const Sprite> life;
         std::list<SpriteKey>::iterator lru;
         uint64_t usedFrame = 0;
     };
     struct TextEntry {
-        SDL_Texture* tex = nullptr;  // null for empty text
+        Texture* tex = nullptr;  // null for empty text
         int w = 0, h = 0;
         int lines = 0, lastWidth = 0, lineHeight = 0, fontHeight = 0;
         bool ok = false;
@@ -138,23 +154,27 @@ class Painter {
         uint64_t usedFrame = 0;
     };
 
-    SDL_Texture* SpriteTexture(const SpritePtr& sprite, const SpriteKey& key);
+    Texture* SpriteTexture(const SpritePtr& sprite, const SpriteKey& key);
     const TextEntry* TextTexture(const TextStyle& style, std::string_view text, Color color,
                                  float scale, float maxW, float maxH);
-    SDL_Texture* Upload(const uint32_t* argb, int w, int h);
-    void DestroyTexture(SDL_Texture* t);
+    // argb: premultiplied on the compositing path, straight otherwise.
+    Texture* Upload(const uint32_t* argb, int w, int h);
+    void DestroyTexture(Texture* t);
+    void Make(const DrawOp& op, const int* area);
     void Evict();
     // The draw calls, made or recorded. bounds: x0, y0, x1, y1 in pixels.
     void Emit(DrawOp& op, const float bounds[4]);
-    void EmitCopy(SDL_Texture* tex, const int* src, int x, int y, int w, int h, int flip);
+    void EmitCopy(Texture* tex, const int* src, int x, int y, int w, int h, int flip);
     // Copies a whole texture over a local rect (axis-aligned: snapped blit; else rotated copy).
     // src: x, y, w, h of the texture part, or null for all of it.
-    void CopyQuad(SDL_Texture* tex, const int* src, const Rect& local, const Affine& model,
+    void CopyQuad(Texture* tex, const int* src, const Rect& local, const Affine& model,
                   bool exactSize, int texW, int texH);
     bool Visible(float x0, float y0, float x1, float y1) const;
 
     SDL_Renderer* renderer_;
     bool software_;
+    bool compose_;
+    pixman_image* target_ = nullptr;
     Affine view_;
     int targetW_ = 0, targetH_ = 0;
     bool clipEmpty_ = false;
@@ -179,7 +199,6 @@ class Painter {
     int drawCalls_ = 0;
     int texturesMade_ = 0;
     std::vector<DrawOp>* recording_ = nullptr;
-    std::unordered_map<SDL_Texture*, uint64_t> textureIds_;
     uint64_t uploads_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <SDL2/SDL.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <array>
@@ -172,7 +173,11 @@ bool Renderer::CreateHeadlessTarget(int w, int h) {
         surface_ = nullptr;
         return false;
     }
-    painter_ = std::make_unique<Painter>(renderer_, true);
+    // The frame is composed with pixman straight into the surface's pixels.
+    target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h,
+                                       static_cast<uint32_t*>(surface_->pixels), surface_->pitch);
+    painter_ = std::make_unique<Painter>(renderer_, true, target_ != nullptr);
+    painter_->SetTarget(target_);
     viewX_ = viewY_ = 0;
     viewW_ = w;
     viewH_ = h;
@@ -183,6 +188,7 @@ void Renderer::DestroyTarget() {
     shown_.clear();
     shownValid_ = false;
     painter_.reset();
+    DropTargetImage();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
@@ -220,7 +226,12 @@ bool Renderer::Init(bool headless, int width, int height, SDL_Window* window) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         accelerated_ = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-        painter_ = std::make_unique<Painter>(renderer_, !accelerated_);
+        // Without a GPU the frame is composed with pixman straight into the
+        // window's framebuffer when its pixels are 32-bit xRGB.
+        SDL_Surface* ws = accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
+        const bool compose = ws && (ws->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                    ws->format->format == SDL_PIXELFORMAT_RGB888);
+        painter_ = std::make_unique<Painter>(renderer_, !accelerated_, compose);
         OnWindowResized();
         Input::SetPollWindow(true);
     }
@@ -261,12 +272,82 @@ void Renderer::OnWindowResized() {
     SDL_RenderSetViewport(renderer_, &vp);
     Screen::SetSize(w, h);
     invalid_ = true;
+    if (painter_ && painter_->composes()) {
+        DropTargetImage();
+        windowSurface_ = SDL_GetWindowSurface(window_);
+        if (windowSurface_ && windowSurface_->w >= viewX_ + w && windowSurface_->h >= viewY_ + h) {
+            auto* first = static_cast<uint8_t*>(windowSurface_->pixels) +
+                          size_t(viewY_) * size_t(windowSurface_->pitch) + size_t(viewX_) * 4;
+            target_ = pixman_image_create_bits(PIXMAN_x8r8g8b8, w, h,
+                                               reinterpret_cast<uint32_t*>(first),
+                                               windowSurface_->pitch);
+        }
+        painter_->SetTarget(target_);
+    }
+}
+
+void Renderer::DropTargetImage() {
+    if (target_) pixman_image_unref(target_);
+    target_ = nullptr;
+    windowSurface_ = nullptr;
+    if (painter_) painter_->SetTarget(nullptr);
 }
 
 bool Renderer::WindowToScreen(int x, int y, Vec2& out) const {
     float px = float(x) * pointScale_ - float(viewX_), py = float(y) * pointScale_ - float(viewY_);
     out = {px, float(viewH_) - py};
     return px >= 0 && py >= 0 && px < float(viewW_) && py < float(viewH_);
+}
+
+// Clears an area of the frame and draws the recorded ops over it.
+void Renderer::Paint(Area a) {
+    const int w = Screen::width(), h = Screen::height();
+    a = {std::max(a[0], 0), std::max(a[1], 0), std::min(a[2], w), std::min(a[3], h)};
+    if (a[2] <= a[0] || a[3] <= a[1]) return;
+    if (target_) {
+        const uint32_t c = uint32_t(std::lround(Clamp01(clear_.r) * 255)) << 24 |
+                           uint32_t(std::lround(Clamp01(clear_.g) * 255)) << 16 |
+                           uint32_t(std::lround(Clamp01(clear_.b) * 255)) << 8 |
+                           uint32_t(std::lround(Clamp01(clear_.a) * 255));
+        const uint32_t ca = c & 255;
+        auto ch = [&](int shift) { return uint16_t(((c >> shift) & 255) * ca / 255 * 257); };
+        pixman_color_t col{ch(24), ch(16), ch(8), uint16_t(ca * 257)};
+        pixman_rectangle16_t r{int16_t(a[0]), int16_t(a[1]), uint16_t(a[2] - a[0]),
+                               uint16_t(a[3] - a[1])};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &col, 1, &r);
+    } else {
+        SDL_Rect r{a[0], a[1], a[2] - a[0], a[3] - a[1]};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
+                               Uint8(clear_.b * 255), Uint8(clear_.a * 255));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    painter_->Replay(shown_, a.data());
+    if (!target_) SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.damagedPixels += uint64_t(AreaOf(a));
+}
+
+// A whole frame also clears the letterbox bars around the game area.
+void Renderer::ClearOutside() {
+    if (headless_) return;
+    const Uint8 r = Uint8(clear_.r * 255), g = Uint8(clear_.g * 255), b = Uint8(clear_.b * 255);
+    if (windowSurface_) {
+        SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, r, g, b));
+        return;
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_Rect vp{viewX_, viewY_, viewW_, viewH_};
+    SDL_RenderSetViewport(renderer_, &vp);
+}
+
+void Renderer::ReplayShown() {
+    if (!painter_ || !shownValid_) return;
+    Paint({0, 0, Screen::width(), Screen::height()});
+    if (!target_) SDL_RenderFlush(renderer_);
 }
 
 bool Renderer::DrawFrame(bool whole) {
@@ -300,22 +381,8 @@ bool Renderer::DrawFrame(bool whole) {
         stats_.framesSkipped++;
         return false;
     }
-    SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
-                           Uint8(clear_.b * 255), Uint8(clear_.a * 255));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    for (Area& a : damage) {
-        a = {std::max(a[0], 0), std::max(a[1], 0), std::min(a[2], w), std::min(a[3], h)};
-        if (a[2] <= a[0] || a[3] <= a[1]) continue;
-        SDL_Rect r{a[0], a[1], a[2] - a[0], a[3] - a[1]};
-        SDL_RenderSetClipRect(renderer_, &r);
-        SDL_SetRenderDrawColor(renderer_, Uint8(clear_.r * 255), Uint8(clear_.g * 255),
-                               Uint8(clear_.b * 255), Uint8(clear_.a * 255));
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &r);
-        painter_->Replay(shown_, a.data());
-        stats_.damagedPixels += uint64_t(AreaOf(a));
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (whole || accelerated_) ClearOutside();
+    for (const Area& a : damage) Paint(a);
     stats_.framesDrawn++;
     return true;
 }

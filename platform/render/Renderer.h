@@ -10,6 +10,7 @@
 // drawn frame is recorded as a list of draw calls and compared with the one
 // on screen; only the areas where they differ are cleared and drawn again, so
 // a pulsing button costs its own area, not the screen's.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +72,8 @@ class Renderer {
     Painter* painter() const { return painter_.get(); }
     // The draw calls of the frame on screen, as recorded.
     const std::vector<DrawOp>& shownFrame() const { return shown_; }
+    // Draws the frame on screen again, whole, from its recorded calls.
+    void ReplayShown();
     // Draws all canvases, or one subtree (nested canvases inline), with the painter's view.
     static void DrawCanvases(Painter& p);
     static void DrawSubtree(Painter& p, GameObject* root);
@@ -84,12 +87,19 @@ class Renderer {
     // Records the frame and draws where it changed (whole: all of it); false
     // when nothing on screen changed.
     bool DrawFrame(bool whole);
+    void Paint(std::array<int, 4> area);  // x0, y0, x1, y1
+    void ClearOutside();
+    void DropTargetImage();
 
     bool headless_ = true;
     bool accelerated_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    // Software path: the frame's pixels as a pixman image (the headless
+    // surface, or the game area of the window's framebuffer).
+    pixman_image* target_ = nullptr;
+    SDL_Surface* windowSurface_ = nullptr;
     std::unique_ptr<Painter> painter_;
     std::vector<DrawOp> shown_;  // the frame on screen, as recorded
     bool shownValid_ = false;

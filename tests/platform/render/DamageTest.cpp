@@ -1,12 +1,9 @@
 // Frames drawn only where they changed: after each kind of change the partly
 // redrawn frame must equal the same frame drawn whole, and a small change must
 // cost about its own area.
-#include <SDL2/SDL.h>
-
 #include <functional>
 
 #include "tests/platform/ui/UiTestSupport.h"
-#include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -26,12 +23,7 @@ class DamageTest : public UiTest {
         Renderer& r = Renderer::Get();
         r.Render();
         Pixels partial = r.ReadPixels();
-        SDL_SetRenderDrawColor(r.sdl(), 0, 0, 0, 255);
-        SDL_RenderSetClipRect(r.sdl(), nullptr);
-        SDL_RenderClear(r.sdl());
-        const int all[4] = {0, 0, kW, kH};
-        r.painter()->Replay(r.shownFrame(), all);
-        SDL_RenderFlush(r.sdl());
+        r.ReplayShown();
         Pixels whole = r.ReadPixels();
         ASSERT_EQ(partial.data.size(), whole.data.size());
         size_t differ = 0, first = 0;
