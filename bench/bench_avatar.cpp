@@ -1,8 +1,9 @@
 // Drawing the editor's avatar: a full avatar (every slot showing a sprite,
 // tinted hair, skin and background) on the 1080 x 1920 headless screen,
-// redrawn after one slot changed, redrawn unchanged, and beside it, in the same
-// run, a plain blit of the same pixels (the avatar captured once into one
-// sprite and drawn as a single image).
+// drawn again where it changed after one slot or tint change, drawn whole
+// unchanged, and beside it, in the same run, a plain blit of the same pixels
+// drawn whole (the avatar captured once into one sprite and drawn as a
+// single image).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -124,14 +125,20 @@ void BM_AvatarAfterTintChange(benchmark::State& state) {
     }
 }
 
+// A frame drawn whole: an unchanged frame is not drawn at all.
+void RedrawWhole() {
+    eng::Renderer::Get().Invalidate();
+    eng::Renderer::Get().Render();
+}
+
 void BM_AvatarUnchanged(benchmark::State& state) {
     g_scene->ShowAvatar(true);
-    for (auto _ : state) eng::Renderer::Get().Render(true);
+    for (auto _ : state) RedrawWhole();
 }
 
 void BM_PlainBlitBaseline(benchmark::State& state) {
     g_scene->ShowAvatar(false);
-    for (auto _ : state) eng::Renderer::Get().Render(true);
+    for (auto _ : state) RedrawWhole();
 }
 
 BENCHMARK(BM_PlainBlitBaseline)->Unit(benchmark::kMicrosecond);
