@@ -90,7 +90,8 @@ void Leaderboard::OnEnable() {
     if (Data::OldHeart() < Data::CountHeart()) {
         // The gain shows with its burst; the list grows in after it.
         if (txtHeartStart)
-            txtHeartStart->SetText("+" + std::to_string(int64_t(Data::CountHeart()) - Data::OldHeart()));
+            txtHeartStart->SetText("+" +
+                                   std::to_string(int64_t(Data::CountHeart()) - Data::OldHeart()));
         if (leaderBoardPopup) leaderBoardPopup->Reset();
         if (BottomButtons) BottomButtons->SetActive(false);
         if (HeartStart) HeartStart->SetActive(true);

@@ -388,8 +388,10 @@ void PanelBattleStory::ShowUiEnd() {
     Show(contentWin, userWin);
     Show(contentLose, !userWin);
     // The end-of-battle card keeps the final scores once the score views are gone.
-    if (textPointEnd_1 && viewPoint_1) textPointEnd_1->SetText(std::to_string(viewPoint_1->countPoint));
-    if (textPointEnd_2 && viewPoint_2) textPointEnd_2->SetText(std::to_string(viewPoint_2->countPoint));
+    if (textPointEnd_1 && viewPoint_1)
+        textPointEnd_1->SetText(std::to_string(viewPoint_1->countPoint));
+    if (textPointEnd_2 && viewPoint_2)
+        textPointEnd_2->SetText(std::to_string(viewPoint_2->countPoint));
     Show(uiEnd, true);
     if (LevelBattleControll* level = LevelBattleControll::instance.get()) level->OnAvatarMain();
     Show(boxMode, true);
@@ -462,7 +464,7 @@ void PanelBattleStory::OpenPopupRank() {
     if (_popupRank) return;
     eng::Guard("PanelBattleStory::OpenPopupRank", [&] {
         // Under the scene's main panel, so that it covers the level's avatars.
-        eng::GameObject* at = mainPanel                ? mainPanel.get()
+        eng::GameObject* at = mainPanel             ? mainPanel.get()
                               : UiBattleS::instance ? UiBattleS::instance->gameObject()
                                                     : gameObject();
         _popupRank = eng::Layouts::Instantiate(eng::Layouts::Load("UI/Battle/PopupRank"), at,
