@@ -107,7 +107,7 @@ void PhasedScoring::ZoomFrom(size_t k, size_t end, bool fullPhase) {
     Pulse(slot, fullPhase ? fullZoom : lastZoom);
     for (int layer : companions ? companions(slot, fullPhase) : std::vector<int>{})
         Pulse(layer, companionZoom);
-    owner->Invoke("ZoomPart", waitAfterPart, [this, k, end, fullPhase] { ZoomFrom(k + 1, end, fullPhase); });
+    owner->Invoke("ZoomPart", fullPhase ? waitAfterPart : waitAfterLastPart, [this, k, end, fullPhase] { ZoomFrom(k + 1, end, fullPhase); });
 }
 
 void PhasedScoring::MoveFxAddPoint() {

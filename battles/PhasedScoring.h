@@ -32,7 +32,8 @@ class PhasedScoring {
     std::function<std::vector<int>(int slot, bool fullPhase)> companions = Companions;
     float zoomSeconds = 0.2f;
     float fullZoom = 1.3f, lastZoom = 1.2f, companionZoom = 1.3f;
-    float waitAfterPart = 0.5f;
+    float waitAfterPart = 0.5f;      // after each part of a full phase
+    float waitAfterLastPart = 0.5f;  // after each part of the last phase
     float sparkFlySeconds = 0.55f, addPointDelay = 0.45f;
     eng::Template FxAP;  // the spark
     std::vector<eng::Ref<eng::GameObject>> posCreateFxAddPoint;

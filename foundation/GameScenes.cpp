@@ -13,6 +13,7 @@ void GameScenes::Register() {
     add(SceneType::Start, "Start");
     add(SceneType::GamePlay, "GamePlay");
     add(SceneType::BattleStory, "BattleStory");
+    eng::SceneManager::Register(kBattleIndex, "Battle", [](eng::Scene&) { Build("Battle"); });
 }
 
 std::vector<std::string> GameScenes::RootsOf(std::string_view sceneName) {

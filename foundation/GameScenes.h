@@ -1,16 +1,18 @@
 #pragma once
-// The game's scenes: "Start" (0), "GamePlay" (1) and "BattleStory" (2), each
-// made from its scene file "Scenes/<name>", which lists the layouts of the
-// scene's root objects in order:
+// The game's scenes: "Start" (0), "GamePlay" (1), "BattleStory" (2) and the
+// free battle "Battle" (3), each made from its scene file "Scenes/<name>",
+// which lists the layouts of the scene's root objects in order:
 //   {"scene": "Start", "roots": ["UI/Start/SeamlessData", ...]}
-// "Battle" has no scene here; shared code only knows it by name.
+// No screen loads "Battle" (it is not a SceneType); it is opened by its name.
 #include <string>
 #include <string_view>
 #include <vector>
 
 class GameScenes {
   public:
-    // Registers the three scenes with the scene manager.
+    static constexpr int kBattleIndex = 3;
+
+    // Registers the four scenes with the scene manager.
     static void Register();
     // The root layouts a scene file names; empty (with an error logged) when
     // the file is missing or damaged.

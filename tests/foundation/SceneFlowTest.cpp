@@ -414,13 +414,10 @@ TEST_F(LoadPopupTest, SafeAreaMovesDirectChildrenBelowTheCutOut) {
 // ---- content ----
 
 TEST(GameScenesContent, EveryRootOfTheSceneFilesValidates) {
-    for (const char* scene : {"Start", "GamePlay", "BattleStory"}) {
+    for (const char* scene : {"Start", "GamePlay", "BattleStory", "Battle"}) {
         SCOPED_TRACE(scene);
         Strings roots = GameScenes::RootsOf(scene);
         EXPECT_FALSE(roots.empty());
         for (const auto& r : roots) EXPECT_EQ(eng::Layouts::Validate(r), Strings{}) << r;
     }
-    eng::Log::SetQuiet(true);
-    EXPECT_EQ(GameScenes::RootsOf("Battle"), Strings{});  // known by name only
-    eng::Log::SetQuiet(false);
 }

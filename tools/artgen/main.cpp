@@ -15,6 +15,7 @@
 #include "tools/artgen/Art.h"
 #include "tools/artgen/Data.h"
 #include "tools/artgen/MysteryBox.h"
+#include "tools/artgen/FreeBattle.h"
 #include "tools/artgen/Rank.h"
 #include "tools/artgen/Sheet.h"
 
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     for (auto& j : RewardScreenJobs()) jobs.push_back(std::move(j));
     for (auto& j : BattleStoryJobs()) jobs.push_back(std::move(j));
     for (auto& j : BattleResultJobs()) jobs.push_back(std::move(j));
+    for (auto& j : FreeBattleJobs()) jobs.push_back(std::move(j));
 
     std::set<std::string> dirs;
     for (const SpriteJob& j : jobs)

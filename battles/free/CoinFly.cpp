@@ -1,0 +1,40 @@
+#include "battles/free/CoinFly.h"
+
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Screen.h"
+
+ENG_REGISTER_COMPONENT(CoinFly);
+ENG_REGISTER_COMPONENT(CreateCoinFly);
+
+void CoinFly::Start() {
+    const float unit = float(eng::Screen::height()) / 10.f;
+    const eng::Vec2 scatter{eng::Random::Range(-kScatter, kScatter) * unit,
+                            eng::Random::Range(-kScatter, kScatter) * unit};
+    const float seconds = eng::Random::Range(kMinScatterSeconds, kMaxScatterSeconds);
+    eng::Tweens::Move(transform(), posCoinStart + scatter, seconds).SetEase(eng::Ease::Linear);
+    Invoke("MoveEnd", seconds + kEndDelay, [this] { MoveEnd(); });
+}
+
+void CoinFly::MoveEnd() {
+    eng::Tweens::Move(transform(), posCoinEnd, kEndSeconds)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([this] { eng::Destroy(gameObject()); });
+}
+
+void CreateCoinFly::Serialize(eng::Fields& f) {
+    f("coinFly", coinFly);
+}
+
+void CreateCoinFly::CreateCoin(eng::Vec2 posCoinStart, eng::Vec2 posCoinEnd) {
+    if (!coinFly) return;
+    for (int i = 0; i < kCount; ++i) {
+        eng::GameObject* coin =
+            eng::Layouts::Instantiate(coinFly, gameObject()->parent(), posCoinStart);
+        auto* fly = coin ? coin->GetComponent<CoinFly>() : nullptr;
+        if (!fly) continue;
+        fly->posCoinStart = posCoinStart;
+        fly->posCoinEnd = posCoinEnd;
+    }
+}

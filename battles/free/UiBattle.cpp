@@ -1,0 +1,267 @@
+#include "battles/free/UiBattle.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "battles/BattleHost.h"
+#include "battles/free/AvatarBattle.h"
+#include "battles/free/BattleController.h"
+#include "battles/free/PanelBattle.h"
+#include "editor/AvatarSlots.h"
+#include "editor/ItemButton.h"
+#include "editor/ViewPart.h"
+#include "foundation/Data.h"
+#include "foundation/SeamlessData.h"
+#include "platform/Guard.h"
+#include "platform/Log.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+ENG_REGISTER_COMPONENT(UiBattle);
+
+eng::Ref<UiBattle> UiBattle::instance;
+
+namespace {
+
+void SetShown(const eng::Ref<eng::GameObject>& g, bool shown) {
+    if (g && g->activeSelf() != shown) g->SetActive(shown);
+}
+
+}  // namespace
+
+void UiBattle::Serialize(eng::Fields& f) {
+    SerializePartPanel(f);
+    f("viewNotiPreview", viewNotiPreview);
+    f("btFlip", btFlip);
+    f("btBack", btBack);
+    f("btPreview", btPreview);
+}
+
+DataPremiumitems UiBattle::ReadPremiumItems() {
+    try {
+        return Data::GetDataPremiumItems();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("UiBattle: the premium list cannot be read: ") + e.what());
+        return {};
+    }
+}
+
+void UiBattle::Awake() {
+    instance = this;
+    IPartPanel::Publish(this);
+    inter_open_tap = Data::Inter_open_tap();
+    previewItem = Data::PreviewItem();
+    seamlessData = SeamlessData::instance;
+    dataPremiumitems = ReadPremiumItems();
+    if (SeamlessData* seamless = seamlessData.get()) characterIndex = seamless->indexCharBattle;
+    ConfigSprite = ConfigSpriteCharacterUI::Load(AvatarView::ConfigPath(characterIndex, false));
+    if (!ConfigSprite)
+        eng::Log::Error("UiBattle: no UI configuration for template " +
+                        std::to_string(characterIndex));
+    WakePartPanel();
+    auto wire = [this](const eng::Ref<eng::Button>& b, void (UiBattle::*handler)()) {
+        if (b) b->onClick.Add([this, handler] { (this->*handler)(); }, this);
+    };
+    wire(btBack, &UiBattle::BtBack);
+    wire(btPreview, &UiBattle::BtPreview);
+    if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr) {
+        popup->modeBattle = true;
+        popup->uiGamePlayBattle = this;
+    }
+}
+
+void UiBattle::Start() {
+    OnViewPart(0);
+}
+
+void UiBattle::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void UiBattle::OnApplicationQuit() {
+    SubmitEventUseItem();
+}
+
+// ---- IPartPanel ----
+
+AvatarView* UiBattle::Avatar() {
+    return AvatarBattle::instance.get();
+}
+
+void UiBattle::PlaySoundClick() {
+    BattleHost::PlaySoundClick();
+}
+
+bool UiBattle::ItemUnlocked(int slot, int item) const {
+    const int32_t editor = Data::GetStatusItemPart(characterIndex, slot, item, false);
+    if (editor == 1 || Data::GetStatusItemPartBS(characterIndex, slot, item) == 1) return true;
+    if (editor >= 0) return editor != 0;
+    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
+        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
+    const auto& defaults = ConfigSprite->listPart[size_t(slot)].statusUnlockItem;
+    if (item < 0 || size_t(item) >= defaults.size())
+        throw std::runtime_error("no default lock for item " + std::to_string(item) + " of slot " +
+                                 std::to_string(slot));
+    return defaults[size_t(item)];
+}
+
+bool UiBattle::PartUnlocked(int slot) const {
+    const int32_t stored = Data::GetStatusPartBS(characterIndex, slot);
+    if (stored >= 0) return stored != 0;
+    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
+        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
+    return ConfigSprite->listPart[size_t(slot)].unlockPart;
+}
+
+void UiBattle::UnlockPart(int slot) {
+    Data::SetStatusPartBS(characterIndex, slot, 1);
+}
+
+void UiBattle::UnlockItem(int slot, int item, const std::string& unlockType) {
+    eng::Guard("UiBattle::UnlockItem", [&] {
+        Data::SetStatusItemPartBS(characterIndex, slot, item, 1);
+        LogItemUnlock(slot, item, unlockType, "mode_free_battle");
+    });
+}
+
+void UiBattle::OnViewPart(int slot) {
+    eng::Guard("UiBattle::OnViewPart", [&] {
+        MoveBackViewColor();
+        ShowGrid(slot);
+        SetShown(btFlip, false);
+    });
+}
+
+void UiBattle::CountEditedGrid(int) {
+    countEditComplete += 1;
+}
+
+const std::string& UiBattle::AdPlacement() const {
+    static const std::string placement = "battle";
+    return placement;
+}
+
+const std::string& UiBattle::ItemUnlockRewardType() const {
+    static const std::string type = "unlock_item_in_battle";
+    return type;
+}
+
+// ---- the unlock popup ----
+
+void UiBattle::ReplayUnlockedTap(int slot, int item) {
+    if (slot == AvatarSlots::kSticker || slot == AvatarSlots::kBubbleChat) return;
+    ViewPart* grid = slot >= 0 && size_t(slot) < listViewPart.size()
+                         ? listViewPart[size_t(slot)].get()
+                         : nullptr;
+    auto* button = grid ? dynamic_cast<ItemButton*>(grid->ButtonOf(item)) : nullptr;
+    if (!button) return;
+    button->SetUnlock(true);
+    button->OnTap();
+}
+
+void UiBattle::AfterUnlockByPopup(int slot, int item) {
+    ReplayUnlockedTap(slot, item);
+    if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr)
+        popup->OffMe();
+    SubmitEventUnlockVideo(slot, item);
+}
+
+void UiBattle::UnlockItemByCoin(int slot, int item) {
+    PopupUnlockItem* popup =
+        popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr;
+    const int price = popup ? popup->priceItem : PopupUnlockItem::kDefaultPrice;
+    if (Data::CountCoin() < price) return;
+    UnlockItem(slot, item, "coin");
+    Data::SetCountCoin(Data::CountCoin() - price);
+    AfterUnlockByPopup(slot, item);
+}
+
+void UiBattle::UnlockItemByVideo(int slot, int item) {
+    cacheIndexPart = slot;
+    cacheIndexItem = item;
+    RequestVideo(
+        this, "unlock_item",
+        [this] {
+            UnlockItem(cacheIndexPart, cacheIndexItem, "video");
+            AfterUnlockByPopup(cacheIndexPart, cacheIndexItem);
+        },
+        "gameplay");
+}
+
+void UiBattle::ReturnTryOn() {
+    if (AvatarBattle* avatar = AvatarBattle::instance.get()) avatar->ReturnTrySetSprutePart();
+}
+
+void UiBattle::OnPopupUnlockItem(int slot, int item) {
+    OffBtWhenSUI();
+    if (!popupUnlockItem) return;
+    popupUnlockItem->SetActive(true);
+    if (auto* popup = popupUnlockItem->GetComponent<PopupUnlockItem>()) popup->SetValue(slot, item);
+    if (previewItem)
+        if (AvatarBattle* avatar = AvatarBattle::instance.get()) avatar->TrySetSpritePart(slot, item);
+}
+
+void UiBattle::OnBtFlip() {
+    SetShown(btFlip, true);
+}
+
+// ---- leaving ----
+
+void UiBattle::BtBack() {
+    PlaySoundClick();
+    eng::Ref<UiBattle> self(this);
+    ShowInter([self] {
+        if (self) self->ActionBack();
+    });
+}
+
+void UiBattle::ActionBack() {
+    SubmitEventUseItem();
+    if (SeamlessData* seamless = SeamlessData::instance.get()) seamless->onPopupStart = true;
+    if (BattleController* host = BattleController::instance.get()) host->ForceStartGame();
+}
+
+void UiBattle::SubmitEventUseItem() {
+    PartPanel::SubmitEventUseItem();
+    SubmitEventChangeColorItem();
+}
+
+// ---- preview gate ----
+
+void UiBattle::BtPreview() {
+    LogEvent("battle_preview");
+    PlaySoundClick();
+    eng::Ref<UiBattle> self(this);
+    ShowInter([self] {
+        if (self) self->ActionPreview();
+    });
+}
+
+void UiBattle::ActionPreview() {
+    if (countEditComplete >= kEditsToPreview) {
+        if (BattleController* host = BattleController::instance.get()) host->OnOffPanelBattle(true);
+        if (PanelBattle* panel = PanelBattle::instance.get()) panel->ActionPreview();
+        return;
+    }
+    if (!viewNotiPreview) return;
+    if (eng::GameObject* first = viewNotiPreview->GetChild(0))
+        if (auto* text = first->GetComponent<eng::Text>())
+            text->SetText(std::string("The avatar isn't fully dressed. Complete styling ") +
+                          (characterIndex == 2 ? "his" : "her") + " to proceed!");
+    SetShown(viewNotiPreview, true);
+    eng::Tweens::Kill(viewNotiPreview->transform());
+    eng::Tweens::Scale(viewNotiPreview->transform(), 1.f, kNoticeShowSeconds)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([this] {
+            CancelInvoke("OffNotiPreview");
+            Invoke("OffNotiPreview", kNoticeStaySeconds, [this] { OffNotiPreview(); });
+        });
+}
+
+void UiBattle::OffNotiPreview() {
+    if (!viewNotiPreview) return;
+    eng::Tweens::Kill(viewNotiPreview->transform());
+    eng::Tweens::Scale(viewNotiPreview->transform(), 0.f, kNoticeHideSeconds)
+        .SetEase(eng::Ease::Linear);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The free battle's UI controller: it makes the dress-up panel and then the
+// player's avatar under the main panel, and opens and closes the scene's
+// popups (one live instance each) for the battle and for shared code, which
+// reaches it by the scene's name "Battle".
+#include <string>
+
+#include "foundation/PopupRouter.h"
+#include "foundation/SceneUi.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Layout.h"
+#include "platform/Object.h"
+
+class UiBattleController : public eng::Behaviour, public SceneUi {
+  public:
+    static constexpr float kCreateDelay = 0.1f;
+
+    static eng::Ref<UiBattleController> instance;
+
+    eng::Ref<eng::GameObject> panelMain;  // this object when left out
+    eng::Ref<eng::GameObject> _popupError, _popupLoadingFake, _uiBattle, _avatarBattle,
+        _popupLoadingAds, _popupWin, _screenQuit, _popupRate;
+
+    void Serialize(eng::Fields& f) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The panel first: the avatar hands its default look to it when it wakes.
+    void CreateMainPanel();
+    void CreateUiBattle();
+    void CloseUiBattle();
+    void OnUiBattle();
+    void CreateAvatarBattle();
+    void OpenPanelMain();
+
+    void OpenPopupError() override;
+    void ClosePopupError() override;
+    void OpenPopupLoadingFake();
+    void ClosePopupLoadingFake();
+    void OpenPopupLoadingAds();
+    void ClosePopupLoadingAds();
+    void CreatePopupWin();
+    void ClosePopupWin();
+    void OpenScreenQuit() override;
+    void CloseScreenQuit() override;
+    void OpenPopupRate() override;
+    void ClosePopupRate() override;
+
+  private:
+    void Open(eng::Ref<eng::GameObject>& slot, const std::string& path, bool openPanel);
+    PopupRouter router_{"UiBattleController"};
+};
