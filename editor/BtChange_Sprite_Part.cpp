@@ -23,6 +23,9 @@ void BtChange_Sprite_Part::Start() {
     }
     SetSpriteIcon();
     if (ItemGrid* grid = Grid()) dataPremiumitems = grid->dataPremiumitems;
+    // After the grid set the stored lock states.
+    if (IPartPanel* panel = panelUI.get(); panel && panel->AppliesPremiumList())
+        Invoke("SetUnlockGlobal", kUnlockGlobalDelay, [this] { SetUnlockGlobal(); });
 }
 
 void BtChange_Sprite_Part::SetColorIcon() {

@@ -6,6 +6,8 @@
 
 class BtChange_Sprite_Part : public ItemButton {
   public:
+    static constexpr float kUnlockGlobalDelay = 0.01f;
+
     bool btChangeSkin = false;
     DataPremiumitems dataPremiumitems;
 

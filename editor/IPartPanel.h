@@ -36,6 +36,8 @@ class IPartPanel {
     virtual bool ItemUnlocked(int slot, int item) const = 0;
     virtual bool PartUnlocked(int slot) const = 0;
     virtual void UnlockPart(int slot) = 0;
+    // Whether the sprite items named on the premium list unlock themselves.
+    virtual bool AppliesPremiumList() const { return false; }
     virtual void UnlockItem(int slot, int item, const std::string& unlockType) = 0;
     // The "video_element" report before an item's unlock video.
     virtual void SubmitEventUnlockVideo(int slot, int item) = 0;

@@ -56,6 +56,7 @@ class UiBattle : public eng::Behaviour, public PartPanel, public IUnlockItemPane
     bool ItemUnlocked(int slot, int item) const override;
     bool PartUnlocked(int slot) const override;
     void UnlockPart(int slot) override;
+    bool AppliesPremiumList() const override { return true; }
     void UnlockItem(int slot, int item, const std::string& unlockType) override;
     void OnViewPart(int slot) override;
     void CountEditedGrid(int slot) override;

@@ -1,0 +1,73 @@
+#pragma once
+// The real "Battle" scene from content, entered by its name after the "Start"
+// scene made the run-long objects, with a fake ad host that keeps rewarded
+// requests until the test rewards them.
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "battles/free/AvatarBattle.h"
+#include "battles/free/BattleController.h"
+#include "battles/free/PanelBattle.h"
+#include "battles/free/UiBattle.h"
+#include "battles/free/UiBattleController.h"
+#include "editor/EditorHost.h"
+#include "foundation/GameScenes.h"
+#include "foundation/SeamlessData.h"
+#include "platform/services/FirebaseAnalytics.h"
+#include "platform/services/HttpClient.h"
+#include "tests/editor/EditorTestSupport.h"
+#include "tests/foundation/GameSceneFixture.h"
+
+class FreeBattleTest : public GameSceneTest {
+  protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        InstallHost();
+    }
+    // A new run of the game on the same data folder.
+    void Restart() {
+        Relaunch();
+        eng::HttpClient::SetHeld(true);
+        GameScenes::Register();
+        InstallHost();
+    }
+    void InstallHost() {
+        host = std::make_shared<editortest::FakeHost>();
+        EditorHost::Install(host);
+    }
+    // As a script's "scene Battle": the panel and the avatar are made 0.1 s in.
+    void EnterBattle(int indexChar = 0) {
+        if (!SeamlessData::instance) StartGame();
+        SeamlessData::instance->indexCharBattle = indexChar;
+        eng::SceneManager::LoadScene(GameScenes::kBattleIndex);
+        Frames(1);
+        Run(UiBattleController::kCreateDelay + 0.1);
+    }
+    static UiBattleController& Host() { return *UiBattleController::instance; }
+    static UiBattle& Panel() { return *UiBattle::instance; }
+    static eng::GameObject* MatchPanel() {
+        BattleController* c = BattleController::instance.get();
+        return c ? c->panelBattle.get() : nullptr;
+    }
+    // The match panel as the preview gate opens it.
+    static PanelBattle& OpenMatch() {
+        BattleController::instance->OnOffPanelBattle(true);
+        return *PanelBattle::instance;
+    }
+
+    static std::vector<eng::AnalyticsEvent> EventsNamed(const std::string& name) {
+        std::vector<eng::AnalyticsEvent> out;
+        for (const auto& e : eng::FirebaseAnalytics::Events())
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+    static std::string Param(const eng::AnalyticsEvent& e, const std::string& name) {
+        const eng::AnalyticsParameter* p = e.Find(name);
+        const auto* s = p ? std::get_if<std::string>(&p->value) : nullptr;
+        return s ? *s : "<missing>";
+    }
+
+    std::shared_ptr<editortest::FakeHost> host;
+};
