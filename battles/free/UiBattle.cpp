@@ -1,15 +1,12 @@
 #include "battles/free/UiBattle.h"
 
 #include <exception>
-#include <stdexcept>
 
 #include "battles/BattleHost.h"
 #include "battles/free/AvatarBattle.h"
 #include "battles/free/BattleController.h"
 #include "battles/free/PanelBattle.h"
 #include "editor/AvatarSlots.h"
-#include "editor/ItemButton.h"
-#include "editor/ViewPart.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
@@ -94,24 +91,13 @@ void UiBattle::PlaySoundClick() {
 }
 
 bool UiBattle::ItemUnlocked(int slot, int item) const {
-    const int32_t editor = Data::GetStatusItemPart(characterIndex, slot, item, false);
-    if (editor == 1 || Data::GetStatusItemPartBS(characterIndex, slot, item) == 1) return true;
-    if (editor >= 0) return editor != 0;
-    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
-        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
-    const auto& defaults = ConfigSprite->listPart[size_t(slot)].statusUnlockItem;
-    if (item < 0 || size_t(item) >= defaults.size())
-        throw std::runtime_error("no default lock for item " + std::to_string(item) + " of slot " +
-                                 std::to_string(slot));
-    return defaults[size_t(item)];
+    if (Data::GetStatusItemPartBS(characterIndex, slot, item) == 1) return true;
+    return ItemUnlockedFrom(Data::GetStatusItemPart(characterIndex, slot, item, false), slot, item);
 }
 
 bool UiBattle::PartUnlocked(int slot) const {
     const int32_t stored = Data::GetStatusPartBS(characterIndex, slot);
-    if (stored >= 0) return stored != 0;
-    if (!ConfigSprite || slot < 0 || size_t(slot) >= ConfigSprite->listPart.size())
-        throw std::runtime_error("no UI list for slot " + std::to_string(slot));
-    return ConfigSprite->listPart[size_t(slot)].unlockPart;
+    return stored >= 0 ? stored != 0 : DefaultPartUnlocked(slot);
 }
 
 void UiBattle::UnlockPart(int slot) {
@@ -149,57 +135,12 @@ const std::string& UiBattle::ItemUnlockRewardType() const {
 
 // ---- the unlock popup ----
 
-void UiBattle::ReplayUnlockedTap(int slot, int item) {
-    if (slot == AvatarSlots::kSticker || slot == AvatarSlots::kBubbleChat) return;
-    ViewPart* grid = slot >= 0 && size_t(slot) < listViewPart.size()
-                         ? listViewPart[size_t(slot)].get()
-                         : nullptr;
-    auto* button = grid ? dynamic_cast<ItemButton*>(grid->ButtonOf(item)) : nullptr;
-    if (!button) return;
-    button->SetUnlock(true);
-    button->OnTap();
-}
-
-void UiBattle::AfterUnlockByPopup(int slot, int item) {
-    ReplayUnlockedTap(slot, item);
-    if (auto* popup = popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr)
-        popup->OffMe();
-    SubmitEventUnlockVideo(slot, item);
-}
-
-void UiBattle::UnlockItemByCoin(int slot, int item) {
-    PopupUnlockItem* popup =
-        popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr;
-    const int price = popup ? popup->priceItem : PopupUnlockItem::kDefaultPrice;
-    if (Data::CountCoin() < price) return;
-    UnlockItem(slot, item, "coin");
-    Data::SetCountCoin(Data::CountCoin() - price);
-    AfterUnlockByPopup(slot, item);
-}
-
-void UiBattle::UnlockItemByVideo(int slot, int item) {
-    cacheIndexPart = slot;
-    cacheIndexItem = item;
-    RequestVideo(
-        this, "unlock_item",
-        [this] {
-            UnlockItem(cacheIndexPart, cacheIndexItem, "video");
-            AfterUnlockByPopup(cacheIndexPart, cacheIndexItem);
-        },
-        "gameplay");
+bool UiBattle::ReplaysUnlockedTap(int slot) const {
+    return slot != AvatarSlots::kSticker && slot != AvatarSlots::kBubbleChat;
 }
 
 void UiBattle::ReturnTryOn() {
     if (AvatarBattle* avatar = AvatarBattle::instance.get()) avatar->ReturnTrySetSprutePart();
-}
-
-void UiBattle::OnPopupUnlockItem(int slot, int item) {
-    OffBtWhenSUI();
-    if (!popupUnlockItem) return;
-    popupUnlockItem->SetActive(true);
-    if (auto* popup = popupUnlockItem->GetComponent<PopupUnlockItem>()) popup->SetValue(slot, item);
-    if (previewItem)
-        if (AvatarBattle* avatar = AvatarBattle::instance.get()) avatar->TrySetSpritePart(slot, item);
 }
 
 void UiBattle::OnBtFlip() {

@@ -6,8 +6,7 @@
 // sent when the player leaves. It dresses the scene's AvatarBattle.
 #include <string>
 
-#include "editor/PartPanel.h"
-#include "editor/PopupUnlockItem.h"
+#include "editor/UnlockPopupPanel.h"
 #include "foundation/records/Character.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
@@ -20,7 +19,7 @@ class Button;
 class AvatarBattle;
 class SeamlessData;
 
-class UiBattle : public eng::Behaviour, public PartPanel, public IUnlockItemPanel {
+class UiBattle : public eng::Behaviour, public UnlockPopupPanel {
   public:
     static constexpr int kEditsToPreview = 4;
     static constexpr float kNoticeShowSeconds = 0.2f;
@@ -65,12 +64,8 @@ class UiBattle : public eng::Behaviour, public PartPanel, public IUnlockItemPane
     const std::string& ItemUnlockRewardType() const override;
     BehaviourLink<IPartPanel> Link() override { return this; }
 
-    // IUnlockItemPanel (the unlock popup in its battle mode)
-    void UnlockItemByCoin(int slot, int item) override;
-    void UnlockItemByVideo(int slot, int item) override;
+    // The unlock popup in its battle mode.
     void ReturnTryOn() override;
-    void OnBtWhenSUI() override { PartPanel::OnBtWhenSUI(); }
-    void OnPopupUnlockItem(int slot, int item);
     void OnBtFlip();
 
     void BtBack();
@@ -84,8 +79,6 @@ class UiBattle : public eng::Behaviour, public PartPanel, public IUnlockItemPane
   protected:
     eng::Behaviour& PanelBehaviour() override { return *this; }
     const char* GameMode() const override { return "free_battle"; }
-
-  private:
-    void ReplayUnlockedTap(int slot, int item);
-    void AfterUnlockByPopup(int slot, int item);
+    // Stickers and bubbles have no item button to tap again.
+    bool ReplaysUnlockedTap(int slot) const override;
 };
