@@ -4,8 +4,6 @@
 // requests until the test rewards them.
 #include <memory>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "battles/free/AvatarBattle.h"
 #include "battles/free/BattleController.h"
@@ -15,10 +13,9 @@
 #include "editor/EditorHost.h"
 #include "foundation/GameScenes.h"
 #include "foundation/SeamlessData.h"
-#include "platform/services/FirebaseAnalytics.h"
 #include "platform/services/HttpClient.h"
-#include "tests/editor/EditorTestSupport.h"
 #include "tests/foundation/GameSceneFixture.h"
+#include "tests/support/GameStandIns.h"
 
 class FreeBattleTest : public GameSceneTest {
   protected:
@@ -34,7 +31,7 @@ class FreeBattleTest : public GameSceneTest {
         InstallHost();
     }
     void InstallHost() {
-        host = std::make_shared<editortest::FakeHost>();
+        host = std::make_shared<testsupport::FakeHost>();
         EditorHost::Install(host);
     }
     // As a script's "scene Battle": the panel and the avatar are made 0.1 s in.
@@ -57,17 +54,5 @@ class FreeBattleTest : public GameSceneTest {
         return *PanelBattle::instance;
     }
 
-    static std::vector<eng::AnalyticsEvent> EventsNamed(const std::string& name) {
-        std::vector<eng::AnalyticsEvent> out;
-        for (const auto& e : eng::FirebaseAnalytics::Events())
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
-    static std::string Param(const eng::AnalyticsEvent& e, const std::string& name) {
-        const eng::AnalyticsParameter* p = e.Find(name);
-        const auto* s = p ? std::get_if<std::string>(&p->value) : nullptr;
-        return s ? *s : "<missing>";
-    }
-
-    std::shared_ptr<editortest::FakeHost> host;
+    std::shared_ptr<testsupport::FakeHost> host;
 };
