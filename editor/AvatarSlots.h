@@ -25,8 +25,10 @@ inline constexpr int kLeftHand = 25;
 inline constexpr int kRightHand = 26;
 inline constexpr int kNeonSticker = 27;
 inline constexpr int kSticker = 28;
+inline constexpr int kSceneBackground = 29;
 inline constexpr int kFlatBackground = 30;
 inline constexpr int kGradientBackground = 31;
+inline constexpr int kPatternBackground = 32;
 inline constexpr int kBubbleChat = 33;
 inline constexpr int kBackHairVariant = 39;
 

@@ -1,6 +1,8 @@
 #include "editor/AvatarView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "editor/BubbleChat.h"
@@ -286,6 +288,21 @@ void AvatarView::ApplySkinOrBackground(int s, int c, const ColorRule& rule) {
         LayerImage(kGradientBackground).SetColor(bg);
     }
     if (rule.rememberTry) RememberIndexTry(s, c);
+}
+
+void AvatarView::UncoverBackground(int s) {
+    // Bottom to top, as the layers stack.
+    static constexpr int kStack[] = {AvatarSlots::kFlatBackground, AvatarSlots::kGradientBackground,
+                                     AvatarSlots::kSceneBackground, AvatarSlots::kPatternBackground};
+    const int* end = std::end(kStack);
+    const int* at = std::find(std::begin(kStack), end, s);
+    if (at == end) return;
+    for (const int* above = at + 1; above != end; ++above) {
+        if (!LayerShown(*above)) continue;
+        SetSpritePart(*above, -1);
+        if (*above == kFlatBackground || *above == kGradientBackground)
+            eng::Guard("SetColorSkinAndBG", [&] { SetColorSkinAndBG(*above, -1); });
+    }
 }
 
 void AvatarView::ReplaceColorHair(int m) {

@@ -178,6 +178,9 @@ class AvatarView {
     virtual void SetColorSkinAndBG(int s, int c) { ApplySkinOrBackground(s, c, ColorRule{}); }
     // Gives the colour of slot m to every shown hair slot.
     void ReplaceColorHair(int m);
+    // Every background fills the whole frame: a pick of background slot s
+    // empties the background slots stacked above it, so the pick shows.
+    void UncoverBackground(int s);
 
     // ---- positions ----
     void ResetPosPart(int s);

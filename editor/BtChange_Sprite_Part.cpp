@@ -67,6 +67,7 @@ void BtChange_Sprite_Part::OnTap() {
             eng::Guard("SetColorSkinAndBG", [&] { avatar->SetColorSkinAndBG(indexPart, indexMe); });
         else
             avatar->SetSpritePart(indexPart, indexMe);
+        avatar->UncoverBackground(indexPart);
     }
     if (panel) {
         panel->SetIndexSpritePart(indexMe);

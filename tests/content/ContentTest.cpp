@@ -2,6 +2,8 @@
 // generated sprites and sounds: the loaders rely on every one of these facts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -145,14 +147,19 @@ TEST(ContentConfig, LockDefaultsLeaveAFreeStartAndSomethingToUnlock) {
         }
         EXPECT_GE(lockedParts, 1);
         EXPECT_GE(lockedItems, 20);
-        // The mystery-box family adds prizes that start locked.
+        // The mystery-box family adds prizes that start locked (wherever they
+        // sit in its lists: after the items they first followed).
         json mb = Config(3, t);
         bool extra = false;
-        for (int s = 0; s < kSlots; ++s)
-            if (ListSize(mb, s) > ListSize(ui, s)) {
-                extra = true;
-                EXPECT_FALSE(mb["listPart"][s]["statusUnlockItem"][ListSize(ui, s)].get<bool>());
-            }
+        for (int s = 0; s < kSlots; ++s) {
+            const json& normal = ui["listPart"][s]["listSprite"];
+            const json& box = mb["listPart"][s]["listSprite"];
+            for (size_t i = 0; i < box.size(); ++i)
+                if (std::find(normal.begin(), normal.end(), box[i]) == normal.end()) {
+                    extra = true;
+                    EXPECT_FALSE(mb["listPart"][s]["statusUnlockItem"][i].get<bool>()) << box[i];
+                }
+        }
         EXPECT_TRUE(extra);
     }
 }
@@ -305,6 +312,28 @@ void CheckLook(const json& sprite, const json& color, const json& cfg, const std
     }
     // A drawn look needs its face.
     EXPECT_GE(int(sprite[0]), 0);
+}
+
+// Prizes and stored mystery-box looks name items by index: each prize of the
+// box table is still the sprite its index names in both mystery-box families.
+TEST(ContentLooks, MysteryBoxPrizesNameTheirSpriteByIndex) {
+    json box = LoadAsset("Data/ConfigMysteryBox");
+    ASSERT_TRUE(box.contains("charBox"));
+    int prizes = 0;
+    for (const auto& c : box["charBox"]) {
+        int t = c["indexChar"].get<int>();
+        for (int family : {2, 3}) {
+            json cfg = Config(family, t);
+            for (const auto& item : c["items"]) {
+                int part = item["indexPart"].get<int>(), i = item["indexItem"].get<int>();
+                const json& list = cfg["listPart"][part]["listSprite"];
+                ASSERT_LT(size_t(i), list.size()) << "template " << t << " part " << part;
+                EXPECT_EQ(list[size_t(i)], item["icon"]) << "template " << t << " part " << part;
+                ++prizes;
+            }
+        }
+    }
+    EXPECT_GT(prizes, 0);
 }
 
 TEST(ContentLooks, PresetLooksReferenceValidItems) {

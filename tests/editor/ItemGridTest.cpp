@@ -248,6 +248,33 @@ TEST_F(ItemGridTest, ColourTapShowsAndTintsTheBackground) {
     EXPECT_EQ(Panel().countCompleteStep, 1);
 }
 
+TEST_F(ItemGridTest, APickedBackgroundEmptiesTheBackgroundsStackedAboveIt) {
+    constexpr int kScene = 29, kPattern = 32;
+    ASSERT_NE(OpenEditor(), nullptr);
+    auto pick = [this](int slot) {
+        ShowGrid(slot);
+        int item = FirstItemWithDefault(slot, true);
+        ASSERT_GE(item, 0) << "slot " << slot;
+        SpriteButton(slot, item)->OnTap();
+    };
+    pick(kScene);
+    ASSERT_TRUE(Canvas().LayerShown(kScene));
+    // A flat colour lies under the scene: the scene goes, so the colour shows.
+    pick(kFlatBg);
+    EXPECT_TRUE(Canvas().LayerShown(kFlatBg));
+    EXPECT_FALSE(Canvas().LayerShown(kScene));
+    EXPECT_EQ(Canvas().indexPartSave[kScene], -1);
+    // A pattern lies above the colour: the colour stays recorded beneath it.
+    pick(kPattern);
+    EXPECT_TRUE(Canvas().LayerShown(kPattern));
+    EXPECT_GE(Canvas().indexSaveColor[kFlatBg], 0);
+    // The scene again: the pattern above it goes.
+    pick(kScene);
+    EXPECT_TRUE(Canvas().LayerShown(kScene));
+    EXPECT_FALSE(Canvas().LayerShown(kPattern));
+    EXPECT_EQ(Canvas().indexPartSave[kPattern], -1);
+}
+
 TEST_F(ItemGridTest, StickerAndBubbleTapsPlaceItemsWithoutCountingSteps) {
     ASSERT_NE(OpenEditor(), nullptr);
     ViewPart* grid = ShowGrid(kSticker);

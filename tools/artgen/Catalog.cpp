@@ -1,5 +1,6 @@
 #include "tools/artgen/Catalog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -115,14 +116,15 @@ const Palettes& GetPalettes() {
             auto d = [](double a, double b) { return std::min(1.0, a / b); };
             return Rgba{d(w.r, base.r), d(w.g, base.g), d(w.b, base.b), 1};
         };
-        q.skin = {Hex(0xFFFFFF),  tone(0xFFF1EA), tone(0xFCE2D0), tone(0xF8D3BA), tone(0xE8BA96),
+        q.skin = {Hex(0xFFFFFF),  tone(0xF3DDBE), tone(0xFCE2D0), tone(0xF8D3BA), tone(0xE8BA96),
                   tone(0xCE9870), tone(0xA36C50), tone(0x754A38), tone(0xFFD8D8), tone(0xE2C89A),
                   tone(0xD2E0F8), tone(0xDECCF6), tone(0xCDEED8)};
         q.flatBG = {Hex(0xFFFFFF), Hex(0xFFD6E4), Hex(0xFFE2C8), Hex(0xFFF4B8),
                     Hex(0xCDF2DE), Hex(0xCBE6FF), Hex(0xDCD2FF), Hex(0xF2C8F0),
                     Hex(0xE2E2EA), Hex(0x3A3F66), Hex(0xFFB8A8), Hex(0xC8DDB8)};
         q.gradientBG = {Hex(0xFFC4DA), Hex(0xBFE0FF), Hex(0xD8C8FF), Hex(0xFFE0A8), Hex(0xB8F0D8),
-                        Hex(0xFFB8A0), Hex(0xA8B8F0), Hex(0xF8D0F0), Hex(0xC8F4F4), Hex(0x8890C8)};
+                        Hex(0xFFB8A0), Hex(0xA8B8F0), Hex(0xF8D0F0), Hex(0xC8F4F4), Hex(0x8890C8),
+                        Hex(0xFFD0B0), Hex(0xB8E0A8)};
         q.filter = {Hex(0xC89A6A), Hex(0xFF9CB8), Hex(0x8CC8FF), Hex(0x9CE8C0),
                     Hex(0xC0A8FF), Hex(0xFFD070), Hex(0x9A9AA8), Hex(0x4A5A9A)};
         return q;
@@ -133,6 +135,38 @@ const Palettes& GetPalettes() {
 namespace {
 std::vector<int> V(std::initializer_list<int> l) {
     return std::vector<int>(l);
+}
+
+// Appends the designs a slot does not offer yet, from `designs` in order, up
+// to n items.
+void Offer(std::vector<int>& styles, std::initializer_list<int> designs, size_t n) {
+    for (int d : designs) {
+        if (styles.size() >= n) return;
+        if (std::find(styles.begin(), styles.end(), d) == styles.end()) styles.push_back(d);
+    }
+}
+
+// More choices in the slots players change most, after the items stored
+// looks already name. Slots 1-9 stop at 10 items: their unlock keys would
+// meet those of slots 10-19 beyond that.
+void AddChoices(Look& k) {
+    Offer(k.styles[1], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10);
+    Offer(k.styles[3], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10);
+    Offer(k.styles[6], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10);
+    Offer(k.styles[7], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10);
+    Offer(k.styles[9], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 10);
+    Offer(k.styles[12], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12);
+    // Outfits and hats: each template's own designs first, then the others.
+    if (k.boy)
+        Offer(k.styles[16], {1, 6, 9, 14, 0, 4, 10, 11, 5, 12}, 12);
+    else
+        Offer(k.styles[16], {3, 13, 15, 8, 5, 6, 2, 0, 12, 9, 7, 1}, 12);
+    Offer(k.styles[23], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 12);
+    k.styles[2] = k.styles[1];
+    k.styles[4] = k.styles[3];
+    for (int s : {29, 32}) Offer(k.styles[s], {8, 9, 10, 11}, 12);
+    Offer(k.styles[28], {12, 13, 14, 15}, 16);
+    Offer(k.styles[33], {8, 9, 10, 11}, 12);
 }
 
 Look MakeLook(int t) {
@@ -169,6 +203,8 @@ Look MakeLook(int t) {
     k.styles[25] = V({0, 1, 2, 3, 4, 5, 6, 7});
     switch (t) {
         case 0:
+            k.face = {0, 0, 6};
+            k.eyes = {1.0, 1.1, 0, 1.0, 0};
             k.hairColor = 13;
             k.eyeColor = 3;
             k.lash = Hex(0x4A2A28);
@@ -181,6 +217,8 @@ Look MakeLook(int t) {
             k.styles[16] = V({2, 0, 3, 15, 4, 7, 1, 8});
             break;
         case 1:
+            k.face = {12, 8, 0};
+            k.eyes = {1.04, 0.94, 6, 1.12, 1};
             k.hairColor = 20;
             k.eyeColor = 6;
             k.lash = Hex(0x3E2A50);
@@ -197,6 +235,8 @@ Look MakeLook(int t) {
             k.styles[23] = V({5, 0, 7, 3, 1, 2, 6, 13});
             break;
         case 2:
+            k.face = {-4, -10, 2};
+            k.eyes = {0.96, 0.9, -2, 0.9, 0};
             k.boy = true;
             k.hairColor = 14;
             k.eyeColor = 4;
@@ -223,6 +263,8 @@ Look MakeLook(int t) {
             k.styles[24] = V({1, 0, 7, 4, 5, 8, 2, 3});
             break;
         case 3:
+            k.face = {8, 16, -4};
+            k.eyes = {1.06, 0.84, 12, 1.2, 1};
             k.hairColor = 16;
             k.eyeColor = 8;
             k.lash = Hex(0x1E1620);
@@ -240,6 +282,8 @@ Look MakeLook(int t) {
             k.styles[23] = V({7, 2, 3, 1, 0, 6, 5, 13});
             break;
         case 4:
+            k.face = {2, -14, -6};
+            k.eyes = {1.0, 0.76, 6, 1.15, 0};
             k.boy = true;
             k.hairColor = 23;
             k.eyeColor = 9;
@@ -269,6 +313,8 @@ Look MakeLook(int t) {
             k.styles[24] = V({5, 1, 0, 4, 7, 9, 2, 3});
             break;
         default:
+            k.face = {14, 20, -8};
+            k.eyes = {1.08, 0.8, 16, 1.1, 1};
             k.hairColor = 17;
             k.eyeColor = 9;
             k.skin = Hex(0xF0E6F2);
@@ -310,6 +356,8 @@ Look MakeLook(int t) {
     k.styles[31] = V({0, 1, 2, 3, 4, 5, 6});
     k.styles[32] = V({0, 1, 2, 3, 4, 5, 6, 7});
     k.styles[33] = V({0, 1, 2, 3, 4, 5, 6, 7});
+    for (int s = 0; s < kSlots; ++s) k.firstItems[s] = int(k.styles[s].size());
+    AddChoices(k);
     // Mystery-box extras: a premium design in slots without tinted variants.
     k.extras[16] = V({16});
     k.extras[17] = V({10});
@@ -327,6 +375,15 @@ const Look& GetLook(int t) {
         return a;
     }();
     return looks[(t >= 0 && t < kTemplates) ? t : 0];
+}
+
+int BoxListItem(int t, int slot, int i) {
+    const Look& k = GetLook(t);
+    int first = k.firstItems[slot], extras = int(k.extras[slot].size());
+    int normal = int(k.styles[slot].size());
+    if (i < first) return i;
+    if (i < first + extras) return normal + (i - first);
+    return i - extras;
 }
 
 int ItemCount(int t, int slot, bool mysteryBox) {
@@ -369,7 +426,8 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox) {
     // carry no mystery-box extras (extras live only in slots without them).
     int n = ItemCount(t, role.slot, mysteryBox);
     std::vector<std::string> out;
-    for (int i = 0; i < n; ++i) out.push_back(SpritePath(t, list, i));
+    for (int i = 0; i < n; ++i)
+        out.push_back(SpritePath(t, list, mysteryBox ? BoxListItem(t, role.slot, i) : i));
     return out;
 }
 

@@ -42,6 +42,17 @@ const Palettes& GetPalettes();
 constexpr int kFirstEyeColor = AvatarSlots::kFirstEyeColor;
 constexpr int kFirstHairColor = AvatarSlots::kFirstHairColor;
 
+// A template's own face: how far the chin drops, how much the jaw narrows
+// toward it and how full the cheeks are, in frame units.
+struct FaceForm {
+    double chin = 0, jaw = 0, cheek = 0;
+};
+// A template's own eyes: every eye design of the template is scaled by these.
+struct EyeForm {
+    double width = 1, open = 1, tilt = 0, lid = 1;
+    int lashes = 0;  // extra lashes at the outer corner
+};
+
 // One character template's look: colours and the style of every item.
 struct Look {
     int index = 0;
@@ -54,15 +65,24 @@ struct Look {
     std::array<Rgba, 4> cloth;   // main outfit colours
     std::array<Rgba, 4> accent;  // accessory colours
     Rgba metal;
+    FaceForm face;
+    EyeForm eyes;
     // Style id of every item per slot (index = item index).
     std::array<std::vector<int>, kSlots> styles;
     // Mystery-box extras per slot (style ids appended after the normal items).
     std::array<std::vector<int>, kSlots> extras;
+    // Normal items per slot when the extras were added. Stored looks and the
+    // seeds name items by index, so in a mystery-box list the extras stay
+    // right after these and later items follow them.
+    std::array<int, kSlots> firstItems{};
 };
 const Look& GetLook(int t);
 
 // Items per slot and template (normal configurations; the mystery box adds extras).
 int ItemCount(int t, int slot, bool mysteryBox = false);
+// The item (normal ones first, then the extras: the order sprites are drawn
+// and named in) at index i of a mystery-box list.
+int BoxListItem(int t, int slot, int i);
 
 // Resource path of a sprite: base item, tinted variant or overlay ("" when an
 // overlay is empty).

@@ -75,7 +75,9 @@ ojson Ints(const std::array<int, 34>& a) {
 // Default lock state of an item: the first three of every slot are free, the
 // preset look is free, and a fixed share of the rest waits for a video.
 bool DefaultUnlocked(int t, int slot, int item, bool mysteryBox) {
-    if (item >= ItemCount(t, slot, false)) return false;  // mystery-box extras are prizes
+    // Mystery-box extras are prizes, and so are colours past the sprites.
+    int normal = ItemCount(t, slot, false);
+    if ((mysteryBox ? BoxListItem(t, slot, item) : item) >= normal) return false;
     if (item < 3) return true;
     if (DefaultPreset(t).sprite[slot] == item) return true;
     unsigned h = unsigned(t * 131 + slot * 17 + item * 29);
@@ -125,8 +127,11 @@ struct LookGen {
     Rng r;
     explicit LookGen(const std::string& seed) : r(seed) {}
     bool Chance(double p) { return r.Uniform(0, 1) < p; }
+    // From the items there were when the seeds were drawn, so they stay the same looks.
     int Pick(int t, int slot, bool mysteryBox = false) {
-        return r.Int(0, ItemCount(t, slot, mysteryBox));
+        const Look& k = GetLook(t);
+        int n = k.firstItems[slot] + (mysteryBox ? int(k.extras[slot].size()) : 0);
+        return r.Int(0, n);
     }
 };
 
@@ -148,6 +153,9 @@ ojson Character(int id, int t, const std::string& name, bool inMB, const Preset&
     c["listItem"] = ojson::array();
     return c;
 }
+
+// Gradient colours there were when the seeds were drawn.
+constexpr int kSeededGradients = 10;
 
 // A dressed look: face and hair always, accessories by chance.
 Preset Dressed(LookGen& g, int t, double extras, bool mysteryBox) {
@@ -185,7 +193,7 @@ Preset Dressed(LookGen& g, int t, double extras, bool mysteryBox) {
         p.color[30] = g.r.Int(0, int(pal.flatBG.size()));
     } else {
         p.sprite[31] = g.Pick(t, 31);
-        p.color[31] = g.r.Int(0, int(pal.gradientBG.size()));
+        p.color[31] = g.r.Int(0, kSeededGradients);
     }
     // Templates 4 and 5 offer no palettes; the others sometimes wear a tint.
     if (t < 4) {
@@ -271,7 +279,7 @@ bool WriteDataAssets(const std::string& dir) {
         int t = (i * 5) % kTemplates;
         Preset p = Dressed(g, t, 1.2, true);
         for (int s : {16, 17, 22, 23, 24})
-            if (i % 2 == 0 || s == 23) p.sprite[s] = ItemCount(t, s, false);  // the premium piece
+            if (i % 2 == 0 || s == 23) p.sprite[s] = GetLook(t).firstItems[s];  // the premium piece
         box.push_back(Character(10000 + i, t, "name", true, p));
     }
     // Battle-story levels start from plain looks the player dresses up.

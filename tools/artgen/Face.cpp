@@ -51,10 +51,10 @@ SkinStyle SkinOf(int style) {
     return s[style % 8];
 }
 
-void FacePath(cairo_t* cr, int chin, bool cheeks) {
-    double w = cheeks ? 8 : 0;
-    double cy = chin == 1 ? 640 : (chin == 2 ? 656 : kChinY);
-    double jaw = chin == 1 ? 0.55 : (chin == 2 ? 0.25 : 0.4);
+void FacePath(cairo_t* cr, int chin, bool cheeks, const FaceForm& f) {
+    double w = (cheeks ? 8 : 0) + f.cheek;
+    double cy = (chin == 1 ? 640 : (chin == 2 ? 656 : kChinY)) + f.chin;
+    double jaw = (chin == 1 ? 0.55 : (chin == 2 ? 0.25 : 0.4)) - f.jaw / 60;
     cairo_new_sub_path(cr);
     cairo_arc(cr, kCX, kHeadCY, kHeadR, M_PI, 2 * M_PI);
     // Right side down to the chin, then back up the left side.
@@ -140,7 +140,7 @@ void DrawSkin(cairo_t* cr, const Look& k, int style) {
         Stroke(cr, WithAlpha(line, 0.6), 3);
     }
     // Face.
-    FacePath(cr, s.chin, s.cheeks);
+    FacePath(cr, s.chin, s.cheeks, k.face);
     FillKeep(cr, base);
     {
         Saved keep(cr);
@@ -160,7 +160,7 @@ struct EyeShape {
     bool lowerLash;
     double lowerIris;  // how much the lower lid covers the iris
 };
-EyeShape EyeOf(int style, bool boy) {
+EyeShape EyeOf(int style, const Look& k) {
     static const EyeShape s[10] = {
         {126, 66, 48, 4, 9, 2, false, 0},    // round
         {134, 54, 40, 12, 10, 3, false, 0},  // almond
@@ -174,7 +174,14 @@ EyeShape EyeOf(int style, bool boy) {
         {130, 58, 46, -3, 9, 2, true, 0},    // soft
     };
     EyeShape e = s[style % 10];
-    if (boy) {
+    const EyeForm& f = k.eyes;
+    e.w *= f.width;
+    e.top *= f.open;
+    e.bottom *= f.open;
+    e.tilt += f.tilt;
+    e.lid *= f.lid;
+    e.spikes += f.lashes;
+    if (k.boy) {
         e.spikes = std::min(e.spikes, 1);
         e.lid *= 0.85;
     }
@@ -208,7 +215,7 @@ void EyePath(cairo_t* cr, const EyeGeom& g) {
 }
 
 void DrawIris(cairo_t* cr, const Look& k, int side, int style, Variant v) {
-    EyeShape e = EyeOf(style, k.boy);
+    EyeShape e = EyeOf(style, k);
     EyeGeom g = EyeGeomOf(side, e);
     Ramp r = IrisRamp(k, v);
     Saved keep(cr);
@@ -235,7 +242,7 @@ void DrawIris(cairo_t* cr, const Look& k, int side, int style, Variant v) {
 }
 
 void DrawEyeOverlay(cairo_t* cr, const Look& k, int side, int style) {
-    EyeShape e = EyeOf(style, k.boy);
+    EyeShape e = EyeOf(style, k);
     EyeGeom g = EyeGeomOf(side, e);
     const Rgba lash = k.lash;
     {

@@ -1,6 +1,7 @@
 // Hands (tinted by the skin colour, so drawn in the light base skin) and their
 // overlays: sleeves and held items, which keep their own colours.
 #include <cmath>
+#include <vector>
 
 #include "tools/artgen/Art.h"
 
@@ -20,20 +21,39 @@ void Finger(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
     cairo_close_path(cr);
 }
 
+constexpr double kWristY = kHandY + 54;
+constexpr double kHandTurn = 0.2;  // radians toward the body
+
+// Points along the forearm from the elbow (t = 0, below the frame) to the wrist (t = 1).
+std::vector<Pt> ArmLine(double t0, double t1) {
+    const Pt elbow{kCX - kHandDX - 170, 1090}, bend{kCX - kHandDX - 70, 990},
+        wrist{kCX - kHandDX + 4, kWristY - 6};
+    std::vector<Pt> all = SplinePoints({elbow, bend, wrist}, 12), out;
+    for (size_t i = 0; i < all.size(); ++i) {
+        double t = double(i) / double(all.size() - 1);
+        if (t >= t0 - 1e-9 && t <= t1 + 1e-9) out.push_back(all[i]);
+    }
+    return out;
+}
+
 // The hand is drawn for the viewer's left side (its thumb toward the body)
 // and mirrored for the right one.
 void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
     const Rgba base = k.skin, line = k.skinLine, shade = k.skinShade;
     double x = kCX - kHandDX, y = kHandY;
     auto finish = [&] { FillStroke(cr, base, line, 4.5); };
-    // Forearm rising from the bottom of the frame.
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - 56, 1030);
-    cairo_curve_to(cr, x - 50, 980, x - 40, 930, x - 36, 880);
-    cairo_line_to(cr, x + 36, 880);
-    cairo_curve_to(cr, x + 40, 930, x + 50, 980, x + 60, 1030);
-    cairo_close_path(cr);
+    // The forearm comes in from the elbow below the frame's outer edge, so the
+    // hand is raised from the body rather than standing on the frame's foot.
+    // A soft shadow where the hand is held in front of the chest.
+    Ellipse(cr, x + 22, y + 74, 76, 42);
+    Fill(cr, Hex(0x3A2030, 0.08));
+    Ribbon(cr, ArmLine(0, 1), 104, 66);
     finish();
+    // The hand turns a little toward the body around the wrist.
+    Saved turn(cr);
+    cairo_translate(cr, x, kWristY);
+    cairo_rotate(cr, kHandTurn);
+    cairo_translate(cr, -x, -kWristY);
     switch (pose % 8) {
         case 0:  // open palm, waving
             for (int i = 0; i < 4; ++i)
@@ -91,18 +111,13 @@ void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
     Fill(cr, WithAlpha(shade, 0.5));
 }
 
+// A sleeve over the forearm from the elbow to short of the wrist, with its cuff.
 void Sleeve(cairo_t* cr, const Rgba& c, const Rgba& trim) {
-    double x = kCX - kHandDX;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x - 64, 1030);
-    cairo_curve_to(cr, x - 60, 990, x - 56, 960, x - 54, 930);
-    cairo_line_to(cr, x + 54, 930);
-    cairo_curve_to(cr, x + 56, 960, x + 62, 990, x + 68, 1030);
-    cairo_close_path(cr);
-    FillLinear(cr, x - 64, 0, x + 68, 0, {{0, Darker(c, 0.8)}, {0.4, c}, {1, Darker(c, 0.85)}},
-               true);
+    Ribbon(cr, ArmLine(0, 0.62), 136, 108);
+    FillLinear(cr, kCX - kHandDX - 200, 0, kCX - kHandDX + 60, 0,
+               {{0, Darker(c, 0.8)}, {0.5, c}, {1, Darker(c, 0.85)}}, true);
     Stroke(cr, Darker(c, 0.55), 4.5);
-    RoundRect(cr, x - 60, 916, 120, 30, 14);
+    Ribbon(cr, ArmLine(0.55, 0.64), 116, 112);
     FillStroke(cr, trim, Darker(trim, 0.6), 4);
 }
 
@@ -110,9 +125,14 @@ void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
     double x = kCX - kHandDX, y = kHandY;
     Rgba sleeve = k.cloth[(pose + k.index) % 2 == 0 ? 1 : 3];
     Rgba trim = Hex(0xFFFFFF);
+    Sleeve(cr, sleeve, trim);
+    // Held items turn with the hand.
+    Saved turn(cr);
+    cairo_translate(cr, x, kWristY);
+    cairo_rotate(cr, kHandTurn);
+    cairo_translate(cr, -x, -kWristY);
     switch (pose % 8) {
         case 5: {  // lollipop held in the fist
-            Sleeve(cr, sleeve, trim);
             cairo_move_to(cr, x - 4, y - 10);
             cairo_line_to(cr, x - 4, y - 120);
             Stroke(cr, Hex(0xFFFFFF), 9);
@@ -126,7 +146,6 @@ void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
             break;
         }
         case 7: {  // a flower by the cheek
-            Sleeve(cr, sleeve, trim);
             double fx = x + 40 * side * 0 + 50, fy = y - 120;
             cairo_move_to(cr, x + 10, y);
             cairo_line_to(cr, fx, fy);
@@ -141,7 +160,6 @@ void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
             break;
         }
         default:
-            Sleeve(cr, sleeve, trim);
             break;
     }
 }

@@ -3,13 +3,45 @@
 #include <functional>
 
 #include "tools/artgen/Art.h"
+#include "tools/artgen/SceneMore.h"
 
 namespace artgen {
 using namespace geo;
 
-namespace {
-
 const Rgba kWhite = Hex(0xFFFFFF);
+
+void DieCut(cairo_t* cr, const std::function<void()>& shape, const Rgba& fill, const Rgba& line) {
+    {
+        Saved keep(cr);
+        cairo_translate(cr, 4, 6);
+        shape();
+        StrokeKeep(cr, Hex(0x000000, 0.15), 22);
+        Fill(cr, Hex(0x000000, 0.15));
+    }
+    shape();
+    StrokeKeep(cr, kWhite, 20);
+    FillKeep(cr, fill);
+    Stroke(cr, line, 5);
+}
+
+void Cloud(cairo_t* cr, double x, double y, double s, const Rgba& c) {
+    Circle(cr, x, y, 40 * s);
+    Circle(cr, x + 45 * s, y - 20 * s, 50 * s);
+    Circle(cr, x + 95 * s, y, 38 * s);
+    RoundRect(cr, x - 30 * s, y, 160 * s, 36 * s, 18 * s);
+    Fill(cr, c);
+}
+
+void Tree(cairo_t* cr, double x, double y, double s, const Rgba& leaf) {
+    cairo_rectangle(cr, x - 12 * s, y - 10 * s, 24 * s, 110 * s);
+    Fill(cr, Hex(0x9A6A4A));
+    Circle(cr, x, y - 50 * s, 70 * s);
+    Circle(cr, x - 50 * s, y, 50 * s);
+    Circle(cr, x + 50 * s, y, 50 * s);
+    FillRadial(cr, x - 20 * s, y - 60 * s, 10 * s, 140 * s, {{0, Lighter(leaf, 0.3)}, {1, leaf}});
+}
+
+namespace {
 
 // ------------------------------------------------------------------ neon ---
 void DrawNeon(cairo_t* cr, int style) {
@@ -87,21 +119,8 @@ void DrawNeon(cairo_t* cr, int style) {
 }
 
 // -------------------------------------------------------------- stickers ---
-void DieCut(cairo_t* cr, const std::function<void()>& shape, const Rgba& fill, const Rgba& line) {
-    {
-        Saved keep(cr);
-        cairo_translate(cr, 4, 6);
-        shape();
-        StrokeKeep(cr, Hex(0x000000, 0.15), 22);
-        Fill(cr, Hex(0x000000, 0.15));
-    }
-    shape();
-    StrokeKeep(cr, kWhite, 20);
-    FillKeep(cr, fill);
-    Stroke(cr, line, 5);
-}
-
 void DrawSticker(cairo_t* cr, int style) {
+    if (style >= 12) return DrawMoreSticker(cr, style);
     int w, h;
     StickerSize(style, w, h);
     double cx = w / 2.0, cy = h / 2.0;
@@ -277,24 +296,8 @@ void DrawSticker(cairo_t* cr, int style) {
 }
 
 // ------------------------------------------------------------ backgrounds ---
-void Cloud(cairo_t* cr, double x, double y, double s, const Rgba& c) {
-    Circle(cr, x, y, 40 * s);
-    Circle(cr, x + 45 * s, y - 20 * s, 50 * s);
-    Circle(cr, x + 95 * s, y, 38 * s);
-    RoundRect(cr, x - 30 * s, y, 160 * s, 36 * s, 18 * s);
-    Fill(cr, c);
-}
-
-void Tree(cairo_t* cr, double x, double y, double s, const Rgba& leaf) {
-    cairo_rectangle(cr, x - 12 * s, y - 10 * s, 24 * s, 110 * s);
-    Fill(cr, Hex(0x9A6A4A));
-    Circle(cr, x, y - 50 * s, 70 * s);
-    Circle(cr, x - 50 * s, y, 50 * s);
-    Circle(cr, x + 50 * s, y, 50 * s);
-    FillRadial(cr, x - 20 * s, y - 60 * s, 10 * s, 140 * s, {{0, Lighter(leaf, 0.3)}, {1, leaf}});
-}
-
 void DrawDecor(cairo_t* cr, int style) {
+    if (style >= 8) return DrawMoreDecor(cr, style);
     const double F = kFrame;
     Rng r("decor" + std::to_string(style));
     switch (style % 8) {
@@ -581,6 +584,7 @@ void DrawGradient(cairo_t* cr, int style) {
 }
 
 void DrawPattern(cairo_t* cr, int style) {
+    if (style >= 8) return DrawMorePattern(cr, style);
     const double F = kFrame;
     static const uint32_t bg[8] = {0xFFD6E4, 0xCDF2DE, 0xDCD2FF, 0xFFF0F4,
                                    0xDDEBFF, 0xFFF4C8, 0xD2F0FA, 0x3A3F66};
@@ -644,6 +648,7 @@ void DrawPattern(cairo_t* cr, int style) {
 
 // --------------------------------------------------------------- bubbles ---
 void DrawBubble(cairo_t* cr, int style) {
+    if (style >= 8) return DrawMoreBubble(cr, style);
     int w, h;
     BubbleSize(style, w, h);
     double cx = w / 2.0, cy = h / 2.0 - 14;
@@ -722,12 +727,12 @@ void DrawBubble(cairo_t* cr, int style) {
 }  // namespace
 
 void StickerSize(int style, int& w, int& h) {
-    w = (style % 12 == 8) ? 320 : 240;
-    h = (style % 12 == 8) ? 220 : 240;
+    w = style == 8 ? 320 : 240;
+    h = style == 8 ? 220 : 240;
 }
 void BubbleSize(int style, int& w, int& h) {
     w = 340;
-    h = (style % 8 == 3 || style % 8 == 6) ? 300 : 240;
+    h = (style == 3 || style == 6) ? 300 : 240;
 }
 
 void DrawScenePart(cairo_t* cr, int slot, int style) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/artgen/Art.h"
+#include "tools/artgen/TabIcons.h"
 
 namespace artgen {
 
@@ -368,91 +369,6 @@ void LockShape(cairo_t* cr, double cx, double cy, double s) {
     Stroke(cr, Hex(0xA8701A), 4);
     Circle(cr, cx, cy + s * 0.12, s * 0.07);
     Fill(cr, Hex(0x8A5A1A));
-}
-
-// ---------------------------------------------------------------- tabs ---
-// A tab icon shows the slot's first item of template 0, cropped to its content.
-void TabIcon(cairo_t* cr, int slot, double s) {
-    Circle(cr, s / 2, s / 2, s / 2 - 4);
-    FillLinear(cr, 0, 0, 0, s, {{0, Hex(0xFFF0F6)}, {1, Hex(0xFFD6E6)}}, true);
-    Stroke(cr, Hex(0xF29ABC), 4);
-    const Palettes& p = GetPalettes();
-    if (slot == 30 || slot == 31) {
-        RoundRect(cr, s * 0.26, s * 0.26, s * 0.48, s * 0.48, 10);
-        if (slot == 30)
-            FillStroke(cr, p.flatBG[5], kInk, 4);
-        else {
-            FillLinear(cr, 0, s * 0.26, 0, s * 0.74, {{0, p.gradientBG[0]}, {1, p.gradientBG[6]}},
-                       true);
-            Stroke(cr, kInk, 4);
-        }
-        return;
-    }
-    int item = 0;
-    switch (slot) {
-        case 3:
-        case 4:
-            item = 2;
-            break;  // heart pupils
-        case 5:
-            item = 3;
-            break;  // button nose
-        case 6:
-            item = 1;
-            break;  // open smile
-        case 8:
-            item = 4;
-            break;  // heart on the cheek
-        case 19:
-            item = 2;
-            break;  // star drops
-        case 21:
-            item = 1;
-            break;  // heart eye patch
-        case 24:
-            item = 2;
-            break;  // butterfly wings
-        default:
-            break;
-    }
-    int w, h;
-    PartSize(slot, item, w, h);
-    Canvas tmp(w / 4, h / 4);
-    cairo_scale(tmp.cr(), 0.25, 0.25);
-    // Pairs drawn across the face show one side only, so the icon stays legible.
-    if (slot == 7 || slot == 19 || slot == 24) {
-        cairo_rectangle(tmp.cr(), 0, 0, w / 2.0, h);
-        cairo_clip(tmp.cr());
-    }
-    DrawPart(tmp.cr(), 0, slot, item, Variant::Plain);
-    if (slot == 1 || slot == 2) DrawPart(tmp.cr(), 0, slot, item, Variant::Overlay);
-    cairo_surface_flush(tmp.surface());
-    // Content bounds of the drawing.
-    const unsigned char* d = cairo_image_surface_get_data(tmp.surface());
-    int stride = cairo_image_surface_get_stride(tmp.surface());
-    int x0 = tmp.width(), y0 = tmp.height(), x1 = 0, y1 = 0;
-    for (int y = 0; y < tmp.height(); ++y)
-        for (int x = 0; x < tmp.width(); ++x)
-            if (reinterpret_cast<const uint32_t*>(d + y * stride)[x] >> 24) {
-                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1),
-                y1 = std::max(y1, y + 1);
-            }
-    if (x1 <= x0) return;
-    // Bounds in frame units (the probe ran at quarter scale).
-    x0 *= 4, y0 *= 4, x1 *= 4, y1 *= 4;
-    double bw = x1 - x0, bh = y1 - y0, fit = s * 0.66 / std::max(bw, bh);
-    Saved keep(cr);
-    Circle(cr, s / 2, s / 2, s / 2 - 7);
-    cairo_clip(cr);
-    cairo_translate(cr, s / 2 - (x0 + bw / 2) * fit, s / 2 - (y0 + bh / 2) * fit);
-    cairo_scale(cr, fit, fit);
-    // Drawn again as vectors at the icon's scale, so small parts stay sharp.
-    if (slot == 7 || slot == 19 || slot == 24) {
-        cairo_rectangle(cr, 0, 0, w / 2.0, h);
-        cairo_clip(cr);
-    }
-    DrawPart(cr, 0, slot, item, Variant::Plain);
-    if (slot == 1 || slot == 2) DrawPart(cr, 0, slot, item, Variant::Overlay);
 }
 
 // ------------------------------------------------------------ postcards ---
@@ -838,7 +754,7 @@ std::vector<SpriteJob> UiJobs() {
 
     for (int s = 0; s < kSlots; ++s) {
         jobs.push_back(Job(ui + "Tab/tab_" + kSlotDefs[s].tag, 128, 128,
-                           [s](cairo_t* cr) { TabIcon(cr, s, 128); }));
+                           [s](cairo_t* cr) { DrawTabIcon(cr, s, 128); }));
     }
 
     jobs.push_back(Sliced(ui + "Loading/loading_bg", 240, 64, 30, [](cairo_t* cr) {

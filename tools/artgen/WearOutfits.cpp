@@ -278,7 +278,11 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             break;
         }
         case 10: {  // lacquered armour plates
-            Cloth(cr, Neck::High, c[0], sw);
+            // A low collar band, so the neck shows between chin and armour.
+            Cloth(cr, Neck::Crew, c[0], sw);
+            cairo_move_to(cr, kCX - kNeckHalf - 14, 690);
+            cairo_curve_to(cr, kCX - 20, 716, kCX + 20, 716, kCX + kNeckHalf + 14, 690);
+            Stroke(cr, c[2], 10);
             for (int row = 0; row < 4; ++row) {
                 double y = 790 + row * 60;
                 cairo_rectangle(cr, kCX - 230, y, 460, 50);

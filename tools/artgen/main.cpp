@@ -18,6 +18,7 @@
 #include "tools/artgen/FreeBattle.h"
 #include "tools/artgen/Rank.h"
 #include "tools/artgen/Sheet.h"
+#include "tools/artgen/TabIcons.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -43,9 +44,9 @@ void AddPartJobs(std::vector<SpriteJob>& jobs) {
                 j.path = path;
                 j.w = w;
                 j.h = h;
+                // Full resolution: a 1080-wide window shows the frame at about its size.
                 bool native = slot == 28 || slot == 33;
                 bool background = slot >= 29 && slot <= 32;
-                j.scale = native ? 1.0 : 0.5;
                 j.trim = !native && !background;
                 j.draw = [t, slot, item, v](cairo_t* cr) { DrawPart(cr, t, slot, item, v); };
                 jobs.push_back(std::move(j));
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
     });
     for (char c : sok) failed += c ? 0 : 1;
 
+    if (review && !WriteTabStripSheet(out)) ++failed;
     if (review && !content.empty() && !WriteReviewSheets(content, out, threads)) {
         std::fprintf(stderr, "artgen: review sheets incomplete\n");
         ++failed;
