@@ -212,10 +212,11 @@ std::pair<int, int> CheckSprite(const std::string& path) {
     EXPECT_TRUE(w > 0 && h > 0 && tw > 0 && th > 0 && x >= 0 && y >= 0 && x + tw <= w &&
                 y + th <= h)
         << meta;
-    // The pixels cover the trimmed rect, maybe at a lower resolution.
+    // The pixels cover the trimmed rect, at a lower resolution or at up to
+    // three pixels a unit (small parts).
     double sx = double(tw) / info.w, sy = double(th) / info.h;
     EXPECT_NEAR(sx, sy, 0.05 * sx) << meta << ": pixels do not match the rect's shape";
-    EXPECT_GE(sx, 0.99) << meta;
+    EXPECT_GE(sx, 0.3) << meta;
     if (m.contains("border")) {
         EXPECT_EQ(m["border"].size(), 4u) << meta;
         for (const auto& b : m["border"])

@@ -45,8 +45,12 @@ void AddPartJobs(std::vector<SpriteJob>& jobs) {
                 j.w = w;
                 j.h = h;
                 // Full resolution: a 1080-wide window shows the frame at about its size.
+                // Small face parts and earrings fill a whole item button, so they
+                // carry three pixels a unit to stay sharp there.
                 bool native = slot == 28 || slot == 33;
                 bool background = slot >= 29 && slot <= 32;
+                bool small = (slot >= 3 && slot <= 6) || slot == 8 || slot == 19;
+                j.scale = small ? 3.0 : 1.0;
                 j.trim = !native && !background;
                 j.draw = [t, slot, item, v](cairo_t* cr) { DrawPart(cr, t, slot, item, v); };
                 jobs.push_back(std::move(j));
