@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/services/FirebaseAnalytics.h"
 #include "services/EventNameTracking.h"
+#include "services/LevelTrackingEvent.h"
 #include "services/ParamEventTracking.h"
 #include "services/ValueText.h"
 #include "services/VelaAdjust.h"
@@ -14,9 +15,11 @@
 #include "services/VelaDebugLog.h"
 #include "services/VelaFirebase.h"
 #include "services/VelaFirebaseData.h"
+#include "services/VelaLevelTracking.h"
 
 using VelaToolKit::AdsTrackingEvent;
 using VelaToolKit::EventNameTracking;
+using VelaToolKit::LevelTrackingEvent;
 using VelaToolKit::ObjectParams;
 using VelaToolKit::ParamEventTracking;
 using VelaToolKit::ParamValue;
@@ -33,6 +36,10 @@ std::string Param(ParamEventTracking p) {
 }
 std::string Word(AdsTrackingEvent a) {
     return VelaToolKit::ToString(a);
+}
+
+std::string Level(LevelTrackingEvent e) {
+    return VelaToolKit::ToString(e);
 }
 
 std::vector<eng::AnalyticsParameter> ForFirebase(const ObjectParams& params) {
@@ -397,6 +404,61 @@ void VelaAnalytics::LogAdImpression(const std::string& network, const std::strin
         VelaDebugLog::LogDebug(eventName, text);
         VelaDebugLog::LogDebug(Param(ParamEventTracking::ad_impression), text);
     }
+}
+
+// ---- level tracking ----
+
+void VelaAnalytics::LevelStartEvent(VelaLevelTracking& t) {
+    if (!EnableAnalytics) return;
+    using E = LevelTrackingEvent;
+    ObjectParams params{{Level(E::level_name), t.levelName()},
+                        {Level(E::level_mode), t.levelMode()}};
+    if (t.resourceAmount() != -1)
+        params.emplace_back(Level(E::resource_amount), int64_t(t.resourceAmount()));
+    if (t.resourceAmountType2() != -1)
+        params.emplace_back(Level(E::resource_amount_type_2), int64_t(t.resourceAmountType2()));
+    params.emplace_back(Level(E::is_first_time),
+                        std::string(VelaToolKit::ValueText::Bool(t.isFirstTimeStart())));
+    SendBoth(Level(E::level_start), params);
+}
+
+void VelaAnalytics::LevelEndEvent(VelaLevelTracking& t) {
+    if (!EnableAnalytics) return;
+    using E = LevelTrackingEvent;
+    // Firebase gets the amount left after the level, Adjust the amount at its start.
+    ObjectParams firebase{{Level(E::level_name), t.levelName()},
+                          {Level(E::level_mode), t.levelMode()}};
+    ObjectParams adjust = firebase;
+    auto both = [&](LevelTrackingEvent name, const VelaToolKit::ParamValue& value) {
+        firebase.emplace_back(Level(name), value);
+        adjust.emplace_back(Level(name), value);
+    };
+    auto amounts = [&](int amount, int in, int out, E amountName, E inName, E outName) {
+        if (amount == -1) return;
+        firebase.emplace_back(Level(amountName), int64_t(amount) + in - out);
+        adjust.emplace_back(Level(amountName), int64_t(amount));
+        both(inName, int64_t(in));
+        both(outName, int64_t(out));
+    };
+    amounts(t.resourceAmount(), t.resourceIn(), t.resourceOut(), E::resource_amount, E::resource_in,
+            E::resource_out);
+    amounts(t.resourceAmountType2(), t.resourceInType2(), t.resourceOutType2(),
+            E::resource_amount_type_2, E::resource_in_type_2, E::resource_out_type_2);
+    both(E::result, int64_t(t.result()));
+    both(E::is_first_time, std::string(VelaToolKit::ValueText::Bool(t.isFirstTimeEnd())));
+    both(E::is_win, int64_t(t.isWin() ? 1 : 0));
+    both(E::play_time, int64_t(t.playTime()));
+    both(E::inter_show, int64_t(t.interShow()));
+    both(E::video_reward, int64_t(t.videoReward()));
+    both(E::banner_show, int64_t(t.bannerShow()));
+    both(E::native_show, int64_t(t.nativeShow()));
+    both(E::mrec_show, int64_t(t.mrecShow()));
+    both(E::aoa_show, int64_t(t.aoaShow()));
+    both(E::revenue_in_level, t.revenueInLevel());
+    const std::string eventName = Level(E::level_end);
+    if (IsFirebaseInitialized) eng::FirebaseAnalytics::LogEvent(eventName, ForFirebase(firebase));
+    HandToAdjust(eventName, adjust);
+    if (EnableDebug) VelaDebugLog::LogDebug(eventName, eventName);
 }
 
 // ---- user properties ----

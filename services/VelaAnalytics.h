@@ -14,6 +14,8 @@
 #include "services/LevelTrackingMode.h"
 #include "services/LevelTrackingProperty.h"
 
+class VelaLevelTracking;
+
 class VelaAnalytics : public eng::Behaviour {
   public:
     // VelaFirebase::Analytics, cached on first use (null before the bootstrap ran).
@@ -77,6 +79,11 @@ class VelaAnalytics : public eng::Behaviour {
     void LogAdImpression(const std::string& network, const std::string& adType,
                          const std::string& mediation, const std::string& adUnit, double value,
                          double microValue, const std::string& currencyCode);
+
+    // "level_start" / "level_end" of the tracker's current record; each
+    // first-time and win check runs once and its answer goes to both sinks.
+    void LevelStartEvent(VelaLevelTracking& tracking);
+    void LevelEndEvent(VelaLevelTracking& tracking);
 
     // User properties (Firebase only).
     void SetUserPropertiesData(VelaToolKit::LevelTrackingProperty property,

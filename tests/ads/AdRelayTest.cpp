@@ -315,5 +315,37 @@ TEST_F(RelayTest, PaidImpressionsWithoutTrackingStillReachListeners) {
     EXPECT_TRUE(eng::Adjust::AdRevenues().empty());
 }
 
+TEST_F(RelayTest, ALevelEndCarriesTheAdsShownSinceItsStart) {
+    Advertisements* ads = StartAds();
+    VelaFirebase* fb = VelaFirebase::Instance();
+    fb->analytics = fb->gameObject()->AddComponent<VelaAnalytics>();
+    fb->analytics->EnableAnalytics = true;
+    fb->analytics->IsFirebaseInitialized = true;
+    if (!fb->levelTracking) fb->levelTracking = fb->gameObject()->AddComponent<VelaLevelTracking>();
+    VelaLevelTracking* tracking = fb->levelTracking.get();
+
+    ads->HandleInterstitialOpen({});  // before any level: counted nowhere
+    EXPECT_FALSE(tracking->eventLevelPlay.has_value());
+    tracking->LogLevelStart(2, 0, -1, -1);
+    ads->HandleInterstitialOpen({});
+    ads->HandleRewardedClosed({});
+    AdPaidData paid;
+    paid.Value = 0.25;
+    ads->HandlePaidEvent(SupportedAdvertisers::Admob, SupportedAdTypes::Interstitial, paid);
+    tracking->LogLevelEnd(1);
+    const eng::AnalyticsEvent* end = nullptr;
+    for (const auto& e : eng::FirebaseAnalytics::Events())
+        if (e.name == "level_end") end = &e;
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->Find("inter_show")->value, eng::AnalyticsValue(int64_t(1)));
+    EXPECT_EQ(end->Find("video_reward")->value, eng::AnalyticsValue(int64_t(1)));
+    EXPECT_EQ(end->Find("revenue_in_level")->value, eng::AnalyticsValue(0.25));
+
+    // Shows after the end count in the next record.
+    ads->HandleInterstitialOpen({});
+    EXPECT_EQ(tracking->interShow(), 1);
+    EXPECT_EQ(tracking->revenueInLevel(), 0);
+}
+
 }  // namespace
 }  // namespace adstest

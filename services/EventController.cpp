@@ -1,0 +1,5 @@
+#include "services/EventController.h"
+
+#include "platform/Layout.h"
+
+ENG_REGISTER_COMPONENT(EventController);

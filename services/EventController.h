@@ -1,0 +1,5 @@
+#pragma once
+// A placeholder of the game's event controller; it does nothing yet.
+#include "platform/Component.h"
+
+class EventController : public eng::Behaviour {};
