@@ -6,8 +6,16 @@
 
 namespace app {
 
+namespace {
+// The ad toolkit's test bench: only the scenario runner opens it, by name.
+constexpr int kAdsTestIndex = 90;
+constexpr const char* kAdsTestName = "AdsTest";
+}  // namespace
+
 void StartGame() {
     GameScenes::Register();
+    eng::SceneManager::Register(kAdsTestIndex, kAdsTestName,
+                                [](eng::Scene&) { GameScenes::Build(kAdsTestName); });
     eng::SceneManager::LoadScene(int(SceneType::Start));
 }
 
