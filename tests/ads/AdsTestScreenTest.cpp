@@ -120,12 +120,13 @@ TEST_F(AdsTestScreenTest, EveryAdStepIsReportedUnderItsFamily) {
         {&A::HandleAppOpenLoadFailed, "load_failed", "ad_open_load_failed"},
         {&A::HandleNativeLoaded, "loaded", "ad_native_loaded"},
     };
+    Advertisements* mediator = ads;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
         eng::FirebaseAnalytics::Reset();
         AdEventData d;
         d.AdAction = c.action;
-        (ads->*c.report)(d);
+        (mediator->*c.report)(d);
         EXPECT_EQ(FirebaseNames(), Names{c.event});
     }
 
