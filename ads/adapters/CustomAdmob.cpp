@@ -183,15 +183,8 @@ void CustomAdmob::Update() {
     run(isBannerLoadedCallback, [this] { BannerLoadSucces(); });
     run(isBannerShowCallback, [this] { OnBannerShow(); });
 
-    for (FullScreenKind kind : kFullScreenKinds) {
-        FullScreenSlot& s = slots[kind];
-        if (!Online()) {
-            s.retry = 0;
-        } else if (s.lockReload) {
-            s.lockReload = false;
-            if (!Ready(kind)) Load(kind);
-        }
-    }
+    slots.StepOfflineLock(Online(), [this](FullScreenKind k) { return Ready(k); },
+                          [this](FullScreenKind k) { Load(k); });
 }
 
 void CustomAdmob::OnApplicationFocus(bool focus) {

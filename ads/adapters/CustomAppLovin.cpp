@@ -159,15 +159,8 @@ void CustomAppLovin::ActionLoadAdsManual() {
 }
 
 void CustomAppLovin::Update() {
-    for (FullScreenKind kind : kFullScreenKinds) {
-        FullScreenSlot& s = slots[kind];
-        if (!Online()) {
-            s.retry = 0;
-        } else if (s.lockReload) {
-            s.lockReload = false;
-            if (!Ready(kind)) Load(kind);
-        }
-    }
+    slots.StepOfflineLock(Online(), [this](FullScreenKind k) { return Ready(k); },
+                          [this](FullScreenKind k) { Load(k); });
 }
 
 void CustomAppLovin::OnApplicationFocus(bool focus) {

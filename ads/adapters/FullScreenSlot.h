@@ -59,6 +59,20 @@ struct FullScreenSlots {
     const FullScreenSlot* Find(SupportedAdTypes type) const {
         return const_cast<FullScreenSlots*>(this)->Find(type);
     }
+    // The per-frame step of the offline lock: offline, retries start over;
+    // back online, a load asked while offline runs unless an ad is ready.
+    template <class IsReady, class DoLoad>
+    void StepOfflineLock(bool online, IsReady ready, DoLoad load) {
+        for (FullScreenKind kind : kFullScreenKinds) {
+            FullScreenSlot& s = (*this)[kind];
+            if (!online) {
+                s.retry = 0;
+            } else if (s.lockReload) {
+                s.lockReload = false;
+                if (!ready(kind)) load(kind);
+            }
+        }
+    }
 };
 
 }  // namespace VelaToolKit
