@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "battles/BattleHost.h"
+#include "battles/DressNotice.h"
 #include "battles/free/AvatarBattle.h"
 #include "battles/free/BattleController.h"
 #include "battles/free/PanelBattle.h"
@@ -11,9 +12,7 @@
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 
 ENG_REGISTER_COMPONENT(UiBattle);
 
@@ -185,24 +184,7 @@ void UiBattle::ActionPreview() {
         if (PanelBattle* panel = PanelBattle::instance.get()) panel->ActionPreview();
         return;
     }
-    if (!viewNotiPreview) return;
-    if (eng::GameObject* first = viewNotiPreview->GetChild(0))
-        if (auto* text = first->GetComponent<eng::Text>())
-            text->SetText(std::string("The avatar isn't fully dressed. Complete styling ") +
-                          (characterIndex == 2 ? "his" : "her") + " to proceed!");
-    SetShown(viewNotiPreview, true);
-    eng::Tweens::Kill(viewNotiPreview->transform());
-    eng::Tweens::Scale(viewNotiPreview->transform(), 1.f, kNoticeShowSeconds)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([this] {
-            CancelInvoke("OffNotiPreview");
-            Invoke("OffNotiPreview", kNoticeStaySeconds, [this] { OffNotiPreview(); });
-        });
+    battles::ShowDressNotice(*this, viewNotiPreview.get(), characterIndex);
 }
 
-void UiBattle::OffNotiPreview() {
-    if (!viewNotiPreview) return;
-    eng::Tweens::Kill(viewNotiPreview->transform());
-    eng::Tweens::Scale(viewNotiPreview->transform(), 0.f, kNoticeHideSeconds)
-        .SetEase(eng::Ease::Linear);
-}
+void UiBattle::OffNotiPreview() { battles::HideDressNotice(viewNotiPreview.get()); }

@@ -22,9 +22,6 @@ class SeamlessData;
 class UiBattle : public eng::Behaviour, public UnlockPopupPanel {
   public:
     static constexpr int kEditsToPreview = 4;
-    static constexpr float kNoticeShowSeconds = 0.2f;
-    static constexpr float kNoticeStaySeconds = 2.f;
-    static constexpr float kNoticeHideSeconds = 0.1f;
 
     static eng::Ref<UiBattle> instance;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battles/DressNotice.h"
 #include "battles/story/AvatarBS.h"
 #include "battles/story/IPanelBattleStory.h"
 #include "battles/story/LevelBattleControll.h"
@@ -12,7 +13,6 @@
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -201,27 +201,10 @@ void UIBS::BtPreview() {
         });
         return;
     }
-    if (!viewNotiPreview) return;
-    if (eng::GameObject* first = viewNotiPreview->GetChild(0))
-        if (auto* text = first->GetComponent<eng::Text>())
-            text->SetText(std::string("The avatar isn't fully dressed. Complete styling ") +
-                          (characterIndex == 2 ? "his" : "her") + " to proceed!");
-    SetShown(viewNotiPreview, true);
-    eng::Tweens::Kill(viewNotiPreview->transform());
-    eng::Tweens::Scale(viewNotiPreview->transform(), 1.f, kNoticeShowSeconds)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([this] {
-            CancelInvoke("OffNotiPreview");
-            Invoke("OffNotiPreview", kNoticeStaySeconds, [this] { OffNotiPreview(); });
-        });
+    battles::ShowDressNotice(*this, viewNotiPreview.get(), characterIndex);
 }
 
-void UIBS::OffNotiPreview() {
-    if (!viewNotiPreview) return;
-    eng::Tweens::Kill(viewNotiPreview->transform());
-    eng::Tweens::Scale(viewNotiPreview->transform(), 0.f, kNoticeHideSeconds)
-        .SetEase(eng::Ease::Linear);
-}
+void UIBS::OffNotiPreview() { battles::HideDressNotice(viewNotiPreview.get()); }
 
 void UIBS::ActionPreview() {
     LevelBattleControll* level = LevelBattleControll::instance.get();

@@ -23,9 +23,6 @@ class SeamlessData;
 
 class UIBS : public eng::Behaviour, public UnlockPopupPanel {
   public:
-    static constexpr float kNoticeShowSeconds = 0.2f;
-    static constexpr float kNoticeStaySeconds = 2.f;
-    static constexpr float kNoticeHideSeconds = 0.1f;
 
     static eng::Ref<UIBS> instance;
 
