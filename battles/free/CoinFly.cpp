@@ -7,6 +7,20 @@
 
 ENG_REGISTER_COMPONENT(CoinFly);
 ENG_REGISTER_COMPONENT(CreateCoinFly);
+ENG_REGISTER_COMPONENT(KeyFly);
+
+namespace {
+
+// A straight flight to a world point, after which the flier is gone.
+void FlyAway(eng::Behaviour& flier, eng::Vec2 to, float seconds) {
+    eng::Tweens::Move(flier.transform(), to, seconds)
+        .SetEase(eng::Ease::Linear)
+        .OnComplete([g = eng::Ref<eng::GameObject>(flier.gameObject())] {
+            if (g) eng::Destroy(g.get());
+        });
+}
+
+}  // namespace
 
 void CoinFly::Start() {
     const float unit = float(eng::Screen::height()) / 10.f;
@@ -18,9 +32,11 @@ void CoinFly::Start() {
 }
 
 void CoinFly::MoveEnd() {
-    eng::Tweens::Move(transform(), posCoinEnd, kEndSeconds)
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([this] { eng::Destroy(gameObject()); });
+    FlyAway(*this, posCoinEnd, kEndSeconds);
+}
+
+void KeyFly::Start() {
+    FlyAway(*this, posEnd, kSeconds);
 }
 
 void CreateCoinFly::Serialize(eng::Fields& f) {

@@ -1,6 +1,7 @@
 #pragma once
-// Flying coins and hearts: CreateCoinFly makes nine of them at a start
-// point; each scatters a little, then flies to the end point and is gone.
+// Flying coins, hearts and keys: CreateCoinFly makes nine coins or hearts at
+// a start point; each scatters a little, then flies to the end point and is
+// gone. A key flies straight to its end point and is gone.
 #include "platform/Component.h"
 #include "platform/Layout.h"
 #include "platform/Math.h"
@@ -17,6 +18,15 @@ class CoinFly : public eng::Behaviour {
 
     void Start() override;
     void MoveEnd();
+};
+
+class KeyFly : public eng::Behaviour {
+  public:
+    static constexpr float kSeconds = 0.75f;
+
+    eng::Vec2 posEnd;  // world point
+
+    void Start() override;
 };
 
 class CreateCoinFly : public eng::Behaviour {

@@ -282,6 +282,11 @@ void PanelBattle::ShowUiEnd() {
     }
 }
 
+void PanelBattle::ClosePopupRewardedKey() {
+    if (UiBattleController* host = UiBattleController::instance.get()) host->ClosePopupRewardedKey();
+    ShowUiEnd();
+}
+
 void PanelBattle::BtHome() {
     EditorHost::Get().ShowInter(
         [self = eng::Ref<PanelBattle>(this)] {

@@ -101,6 +101,7 @@ class PanelBattle : public eng::Behaviour {
     // ---- the end ----
     void OnPopupWin();
     void ShowUiEnd();
+    void ClosePopupRewardedKey();
     void BtHome();
     void ActionHome();
 

@@ -24,11 +24,10 @@ namespace {
 constexpr float kPulseUp = 1.07f, kPulseDown = 0.92f;
 constexpr float kPulseUpSeconds = 0.7f, kPulseDownSeconds = 1.4f;
 constexpr float kZoomInDelay = 0.47f, kZoomOutDelay = 0.97f;
-constexpr float kCountEndWait = 1.f;
 
 }  // namespace
 
-PopupWin::CountUpStep PopupWin::StepFor(int coin) {
+CountUpStep PopupWin::StepFor(int coin) {
     if (coin > 700) return {10, 1.f / 300.f};
     if (coin > 200) return {5, 0.005f};
     return {5, 0.01f};
@@ -200,28 +199,11 @@ void PopupWin::UpdateCoinLast() {
 // ---- count-ups ----
 
 eng::Routine PopupWin::waitUpdateHeart(int coin, std::function<void()> callBack) {
-    return CountUp(&Data::CountHeart, &Data::SetCountHeart, textHeart.get(), coin,
-                   std::move(callBack));
+    return CountUpBalance({&Data::CountHeart, &Data::SetCountHeart}, textHeart.get(), coin,
+                          StepFor(coin), 0, std::move(callBack));
 }
 
 eng::Routine PopupWin::waitUpdateCoin(int coin, std::function<void()> callBack) {
-    return CountUp(&Data::CountCoin, &Data::SetCountCoin, textCoin.get(), coin,
-                   std::move(callBack));
-}
-
-eng::Routine PopupWin::CountUp(int32_t (*get)(), void (*set)(int32_t), eng::Text* label, int coin,
-                               std::function<void()> callBack) {
-    eng::Ref<eng::Text> text(label);
-    int running = get();
-    const int balance = running + coin;
-    set(balance);
-    const CountUpStep step = StepFor(coin);
-    while (running <= balance) {
-        if (text) text->SetText(std::to_string(running));
-        running += step.step;
-        co_await eng::WaitSeconds(step.seconds);
-    }
-    if (text) text->SetText(std::to_string(balance));
-    co_await eng::WaitSeconds(kCountEndWait);
-    if (callBack) callBack();
+    return CountUpBalance({&Data::CountCoin, &Data::SetCountCoin}, textCoin.get(), coin,
+                          StepFor(coin), 0, std::move(callBack));
 }

@@ -3,11 +3,11 @@
 // collect (100 for a win, 10 for a loss) and a rewarded video that triples
 // them. Collecting flies hearts to the counter box, counts the balance up
 // and leads to the end screen; the hearts are paid once whichever way.
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battles/free/CountUp.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
@@ -34,10 +34,7 @@ class PopupWin : public eng::Behaviour {
     static constexpr float kRewardGrace = 0.1f;
 
     // The count-up of coin hearts: the step and the wait between steps.
-    struct CountUpStep {
-        int step;
-        float seconds;
-    };
+    using CountUpStep = ::CountUpStep;
     static CountUpStep StepFor(int coin);
 
     static eng::Ref<PopupWin> instance;
@@ -88,8 +85,6 @@ class PopupWin : public eng::Behaviour {
     void SlideBox(float x, std::function<void()> then);
     void FlyHearts(int posIndex);
     void Pulse(bool in);
-    eng::Routine CountUp(int32_t (*get)(), void (*set)(int32_t), eng::Text* label, int coin,
-                         std::function<void()> callBack);
     bool paid_ = false;
     bool videoPending_ = false;
 };

@@ -89,6 +89,13 @@ void UiBattleController::ClosePopupWin() {
     PopupRouter::Close(_popupWin);
 }
 
+void UiBattleController::OpenPopupRewardedKey() {
+    Open(_popupRewardedKey, "UI/Battle/PopupRewardedKey", true);
+}
+void UiBattleController::ClosePopupRewardedKey() {
+    PopupRouter::Close(_popupRewardedKey);
+}
+
 void UiBattleController::OpenScreenQuit() {
     Open(_screenQuit, QuitScreen::LayoutPath(), false);
 }

@@ -20,7 +20,7 @@ class UiBattleController : public eng::Behaviour, public SceneUi {
 
     eng::Ref<eng::GameObject> panelMain;  // this object when left out
     eng::Ref<eng::GameObject> _popupError, _popupLoadingFake, _uiBattle, _avatarBattle,
-        _popupLoadingAds, _popupWin, _screenQuit, _popupRate;
+        _popupLoadingAds, _popupWin, _popupRewardedKey, _screenQuit, _popupRate;
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
@@ -43,6 +43,8 @@ class UiBattleController : public eng::Behaviour, public SceneUi {
     void ClosePopupLoadingAds();
     void CreatePopupWin();
     void ClosePopupWin();
+    void OpenPopupRewardedKey();
+    void ClosePopupRewardedKey();
     void OpenScreenQuit() override;
     void CloseScreenQuit() override;
     void OpenPopupRate() override;

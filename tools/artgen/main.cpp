@@ -163,6 +163,7 @@ int main(int argc, char** argv) {
     for (auto& j : BattleStoryJobs()) jobs.push_back(std::move(j));
     for (auto& j : BattleResultJobs()) jobs.push_back(std::move(j));
     for (auto& j : FreeBattleJobs()) jobs.push_back(std::move(j));
+    for (auto& j : FreeBattleKeyJobs()) jobs.push_back(std::move(j));
 
     std::set<std::string> dirs;
     for (const SpriteJob& j : jobs)

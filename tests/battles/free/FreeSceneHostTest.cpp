@@ -71,6 +71,8 @@ TEST_F(FreeSceneHostTest, EachPopupOpensOnceAndClosesAlsoByTheScenesName) {
         {&UiBattleController::OpenScreenQuit, &UiBattleController::CloseScreenQuit, "ScreenQuitOld"},
         {&UiBattleController::OpenPopupRate, &UiBattleController::ClosePopupRate, "PopupRate"},
         {&UiBattleController::CreatePopupWin, &UiBattleController::ClosePopupWin, "PopupWin"},
+        {&UiBattleController::OpenPopupRewardedKey, &UiBattleController::ClosePopupRewardedKey,
+         "PopupRewardedKey"},
     };
     for (const Case& c : cases) {
         (host.*c.open)();
