@@ -12,7 +12,7 @@
 #include "battles/free/BattleController.h"
 #include "battles/free/UiBattle.h"
 #include "battles/free/UiBattleController.h"
-#include "battles/story/ScreenShotBattleS.h"
+#include "battles/free/ScreenShotBattle.h"
 #include "editor/EditorHost.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
@@ -89,8 +89,8 @@ void PanelBattle::Awake() {
                 },
                 this);
     };
-    picture(btSave, ScreenShotBattleS::kSave);
-    picture(btShare, ScreenShotBattleS::kShare);
+    picture(btSave, ScreenShotBattle::kSave);
+    picture(btShare, ScreenShotBattle::kShare);
 }
 
 void PanelBattle::OnEnable() {

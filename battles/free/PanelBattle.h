@@ -19,7 +19,7 @@ class InputField;
 }  // namespace eng
 
 class AvatarFake;
-class ScreenShotBattleS;
+class ScreenShotBattle;
 class ViewScore;
 class WaitCountDown;
 
@@ -53,7 +53,7 @@ class PanelBattle : public eng::Behaviour {
     eng::Ref<eng::GameObject> confirmEditName;
     eng::Ref<eng::Button> btHome, btStartEditName, btEditNameBuyVideo, btEditNameBuyCoin,
         btOffConfirmEditName, btSave, btShare;
-    eng::Ref<ScreenShotBattleS> screenShot;  // the end screen's picture
+    eng::Ref<ScreenShotBattle> screenShot;  // the end screen's picture
 
     // ---- state ----
     int percentUserWin = 50;

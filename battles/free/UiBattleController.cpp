@@ -15,6 +15,9 @@ void UiBattleController::Serialize(eng::Fields& f) {
 void UiBattleController::Awake() {
     instance = this;
     if (!panelMain) panelMain = gameObject();
+    transformPanelMain = &panelMain->transform();
+    if (eng::Canvas* c = gameObject()->GetComponentInParent<eng::Canvas>())
+        canvasMain = c->rootCanvas();
     SceneUi::Register("Battle", this);
     if (AdsController* ads = AdsController::instance.get()) ads->ShowBannerAdaptive();
 }
@@ -37,12 +40,26 @@ void UiBattleController::CreateMainPanel() {
 }
 
 void UiBattleController::Open(eng::Ref<eng::GameObject>& slot, const std::string& path,
-                              bool openPanel) {
-    router_.Open(slot, path, {PopupRouter::Place::AtPanel, openPanel}, panelMain.get(), nullptr);
+                              bool openPanel, PopupRouter::Place place) {
+    router_.Open(slot, path, {place, openPanel}, panelMain.get(), canvasMain.get());
 }
 
 void UiBattleController::OpenPanelMain() {
     PopupRouter::OpenPanel(panelMain.get());
+}
+
+void UiBattleController::ChangeModeCanvas(bool worldSpace) {
+    if (canvasMain)
+        canvasMain->SetRenderMode(worldSpace ? eng::RenderMode::WorldSpace
+                                             : eng::RenderMode::ScreenSpaceCamera);
+}
+
+void UiBattleController::MoveDownPC() {
+    if (_avatarBattle) _avatarBattle->transform().SetAnchoredPosition({0, kAvatarDownY});
+}
+
+void UiBattleController::MoveUpPC() {
+    if (_avatarBattle) _avatarBattle->transform().SetAnchoredPosition({0, 0});
 }
 
 void UiBattleController::CreateUiBattle() {
@@ -94,6 +111,21 @@ void UiBattleController::OpenPopupRewardedKey() {
 }
 void UiBattleController::ClosePopupRewardedKey() {
     PopupRouter::Close(_popupRewardedKey);
+}
+
+void UiBattleController::CreatePopupNoti() {
+    eng::Guard("UiBattleController::CreatePopupNoti",
+               [&] { Open(_notificationSave, "UI/Edit/NotificationSave", false); });
+}
+void UiBattleController::DestroyNotiSave() {
+    PopupRouter::Close(_notificationSave);
+}
+
+void UiBattleController::CreatePopupNotiShare() {
+    Open(_notificationShare, "UI/Edit/NotificationShare", false, PopupRouter::Place::AtOrigin);
+}
+void UiBattleController::DestroyNotiShare() {
+    PopupRouter::Close(_notificationShare);
 }
 
 void UiBattleController::OpenScreenQuit() {

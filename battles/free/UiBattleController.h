@@ -11,16 +11,23 @@
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
+#include "platform/ui/Canvas.h"
 
 class UiBattleController : public eng::Behaviour, public SceneUi {
   public:
     static constexpr float kCreateDelay = 0.1f;
+    // Where the avatar stands when moved down.
+    static constexpr float kAvatarDownY = -170;
 
     static eng::Ref<UiBattleController> instance;
 
     eng::Ref<eng::GameObject> panelMain;  // this object when left out
     eng::Ref<eng::GameObject> _popupError, _popupLoadingFake, _uiBattle, _avatarBattle,
-        _popupLoadingAds, _popupWin, _popupRewardedKey, _screenQuit, _popupRate;
+        _popupLoadingAds, _popupWin, _popupRewardedKey, _notificationSave, _notificationShare,
+        _screenQuit, _popupRate;
+    eng::RectTransform* transformPanelMain = nullptr;
+    eng::Ref<eng::Canvas> canvasMain;  // the root canvas this host sits in
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
@@ -34,6 +41,10 @@ class UiBattleController : public eng::Behaviour, public SceneUi {
     void OnUiBattle();
     void CreateAvatarBattle();
     void OpenPanelMain();
+    // World space while the result picture is drawn, camera space otherwise.
+    void ChangeModeCanvas(bool worldSpace);
+    void MoveDownPC();
+    void MoveUpPC();
 
     void OpenPopupError() override;
     void ClosePopupError() override;
@@ -45,12 +56,17 @@ class UiBattleController : public eng::Behaviour, public SceneUi {
     void ClosePopupWin();
     void OpenPopupRewardedKey();
     void ClosePopupRewardedKey();
+    void CreatePopupNoti();
+    void DestroyNotiSave();
+    void CreatePopupNotiShare();
+    void DestroyNotiShare();
     void OpenScreenQuit() override;
     void CloseScreenQuit() override;
     void OpenPopupRate() override;
     void ClosePopupRate() override;
 
   private:
-    void Open(eng::Ref<eng::GameObject>& slot, const std::string& path, bool openPanel);
+    void Open(eng::Ref<eng::GameObject>& slot, const std::string& path, bool openPanel,
+              PopupRouter::Place place = PopupRouter::Place::AtPanel);
     PopupRouter router_{"UiBattleController"};
 };

@@ -1,14 +1,10 @@
 #include "battles/story/ScreenShotBattleS.h"
 
+#include <string>
+
 #include "battles/BattleHost.h"
 #include "platform/Log.h"
-#include "platform/WallClock.h"
-#include "platform/render/Capture.h"
-#include "platform/render/PngEncoder.h"
-#include "platform/services/Gallery.h"
-#include "platform/services/ShareSheet.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiTree.h"
 
 ENG_REGISTER_COMPONENT(ScreenShotBattleS);
 
@@ -19,8 +15,7 @@ void ScreenShotBattleS::Serialize(eng::Fields& f) {
     f("notiSave", notiSave);
     f("notiShare", notiShare);
     f("posCreate", posCreate);
-    f("targetWidth", targetWidth);
-    f("targetHeight", targetHeight);
+    SerializeTarget(f);
 }
 
 void ScreenShotBattleS::Awake() {
@@ -42,7 +37,7 @@ void ScreenShotBattleS::ActionTap() {
 
 void ScreenShotBattleS::StartSave(int option) {
     OffObj();
-    StartCoroutine(TakeScreenshotAndShare(option));
+    StartCoroutine(CaptureRoutine(option));
 }
 
 void ScreenShotBattleS::OffObj() {
@@ -59,35 +54,6 @@ void ScreenShotBattleS::RestoreObj() {
     hidden_.clear();
 }
 
-eng::Routine ScreenShotBattleS::TakeScreenshotAndShare(int option) {
-    co_await eng::EndOfFrame();
-    eng::Pixels picture;
-    if (eng::GameObject* region = cam.get(); region && canvas) {
-        OnOffCam(true);
-        eng::Canvas::ForceUpdateCanvases();
-        picture =
-            eng::Capture::RenderRegion(canvas->rootCanvas()->gameObject(),
-                                       eng::UiTree::WorldBounds(region), targetWidth, targetHeight);
-        OnOffCam(false);
-    }
-    // What was hidden for the picture comes back whatever happens next.
-    RestoreObj();
-    if (picture.empty()) {
-        eng::Log::Error("ScreenShotBattleS: the picture could not be taken");
-        co_return;
-    }
-    ss = std::move(picture);
-    if (option == kShare)
-        ShareImg();
-    else
-        SaveImg();
-}
-
-void ScreenShotBattleS::OnOffCam(bool on) {
-    if (cam) cam->SetActive(on);
-    ChangeModeCanvas(on);
-}
-
 void ScreenShotBattleS::ChangeModeCanvas(bool on) {
     if (canvas)
         canvas->SetRenderMode(on ? eng::RenderMode::WorldSpace
@@ -101,32 +67,18 @@ void ScreenShotBattleS::SaveImg() {
 
 void ScreenShotBattleS::SaveToGllery() {
     eng::Ref<ScreenShotBattleS> self(this);
-    eng::GalleryPermission permission = eng::Gallery::SaveImage(
-        eng::EncodePng(ss), kAlbum, GetFileName(), [self](bool success, const std::string& where) {
-            if (!success) {
-                eng::Log::Error("ScreenShotBattleS: the picture was not saved: " + where);
-                return;
-            }
-            if (ScreenShotBattleS* s = self.get()) s->CreateNotiSave();
-        });
+    eng::GalleryPermission permission = SaveToGallery([self](bool success) {
+        if (ScreenShotBattleS* s = self.get(); s && success) s->CreateNotiSave();
+    });
     static const char* const kNames[] = {"Denied", "Granted", "ShouldAsk"};
     eng::Log::Info(std::string("Permission result: ") + kNames[int(permission) % 3]);
 }
 
 void ScreenShotBattleS::ShareImg() {
     BattleHost::LogEvent("battle_share");
-    std::string path = eng::Capture::WriteToCache(kShareFile, eng::EncodePng(ss));
-    if (path.empty()) {
-        eng::Log::Error(std::string("ScreenShotBattleS: could not write \"") + kShareFile + "\"");
-        return;
-    }
     eng::Ref<ScreenShotBattleS> self(this);
-    eng::ShareSheet::Share({path, "", ""}, [self](eng::ShareResult result, const std::string&) {
-        if (result != eng::ShareResult::Shared) {
-            eng::Log::Error("ScreenShotBattleS: the picture was not shared");
-            return;
-        }
-        if (ScreenShotBattleS* s = self.get()) s->CreateNotiShare();
+    ShareToSheet("", "", [self](bool shared) {
+        if (ScreenShotBattleS* s = self.get(); s && shared) s->CreateNotiShare();
     });
 }
 
@@ -152,8 +104,4 @@ void ScreenShotBattleS::DestroyNoti() {
         if (eng::GameObject* g = slot->get()) eng::Destroy(g);
         *slot = nullptr;
     }
-}
-
-std::string ScreenShotBattleS::GetFileName() {
-    return "avatar_" + eng::WallClock::Now().Format("yyyyMMddHHmmss");
 }

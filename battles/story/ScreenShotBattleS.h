@@ -1,39 +1,33 @@
 #pragma once
-// The battle result picture: hides what does not belong in it, captures what
-// the capture camera frames, shows those objects again, then saves the
-// picture to the gallery (album "Avatar") or writes "shared img.png" to the
-// private cache and opens the share sheet with that file. A notice tells the
-// player once the gallery saved it or the sheet shared it.
-#include <string>
+// The battle-story result picture: hides what does not belong in it, takes
+// it through the shared picture road with the level's own canvas, shows
+// those objects again, then saves it (album "Avatar") or shares the cache
+// file alone. Its notices stand at the level's notice point for a moment,
+// once the gallery saved the picture or the sheet shared it.
 #include <vector>
 
+#include "editor/PictureExport.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
-#include "platform/Routine.h"
-#include "platform/render/Pixels.h"
 
 namespace eng {
 class Canvas;
 }
 
-class ScreenShotBattleS : public eng::Behaviour {
+class ScreenShotBattleS : public PictureExport {
   public:
-    static constexpr const char* kAlbum = "Avatar";
-    static constexpr const char* kShareFile = "shared img.png";
     static constexpr float kNoticeSeconds = 1.75f;
-    enum Option { kSave = 0, kShare = 1 };
 
-    eng::Ref<eng::GameObject> cam;  // content: the framed region
-    eng::Ref<eng::Canvas> canvas;   // switched for the capture; the root canvas when left out
+    eng::Ref<eng::Canvas> canvas;  // switched for the capture; the root canvas when left out
     std::vector<eng::Ref<eng::GameObject>> listObjOff;  // content: hidden while capturing
     eng::Template notiSave, notiShare;                  // content
     eng::Ref<eng::GameObject> posCreate;                // content: where notices appear
     eng::Ref<eng::GameObject> _notificationSave, _notificationShare;
-    eng::Pixels ss;
     int optionTap = kSave;
-    int targetWidth = 816, targetHeight = 1020;  // content: the capture target
+
+    ScreenShotBattleS() : PictureExport("ScreenShotBattleS") {}
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
@@ -41,20 +35,21 @@ class ScreenShotBattleS : public eng::Behaviour {
     void OnSaveScreenshotTapped(int option);
     void ActionTap();
     void StartSave(int option);
-    void SaveImg();
+    void SaveImg() override;
     void SaveToGllery();
-    void ShareImg();
+    void ShareImg() override;
     void CreateNotiSave();
     void CreateNotiShare();
     void DestroyNoti();
-    void ChangeModeCanvas(bool on);
-    void OnOffCam(bool on);
+    void ChangeModeCanvas(bool on) override;
     void OffObj();
-    // "avatar_" + the local time as yyyyMMddHHmmss.
-    static std::string GetFileName();
+
+  protected:
+    eng::Canvas* CaptureCanvas() override { return canvas.get(); }
+    // What was hidden for the picture comes back whatever happens next.
+    void AfterCapture(bool) override { RestoreObj(); }
 
   private:
-    eng::Routine TakeScreenshotAndShare(int option);
     void RestoreObj();
     eng::GameObject* MakeNotice(const eng::Template& t);
     std::vector<eng::Ref<eng::GameObject>> hidden_;

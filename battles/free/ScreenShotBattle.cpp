@@ -1,0 +1,101 @@
+#include "battles/free/ScreenShotBattle.h"
+
+#include "battles/BattleHost.h"
+#include "battles/free/UiBattleController.h"
+#include "platform/Guard.h"
+#include "platform/ui/Canvas.h"
+
+ENG_REGISTER_COMPONENT(ScreenShotBattle);
+
+namespace {
+
+// The host is looked up at each use: a callback may arrive after it is gone.
+template <class F>
+void WithHost(F&& f) {
+    if (UiBattleController* host = UiBattleController::instance.get()) f(*host);
+}
+
+}  // namespace
+
+void ScreenShotBattle::Serialize(eng::Fields& f) {
+    f("cam", cam);
+    SerializeTarget(f);
+}
+
+void ScreenShotBattle::OnSaveScreenshotTapped(int option) {
+    optionTap = option;
+    eng::Ref<ScreenShotBattle> self(this);
+    BattleHost::ShowInter(
+        [self] {
+            if (self) self->ActionTap();
+        },
+        "battle");
+}
+
+void ScreenShotBattle::ActionTap() {
+    DestroyNoti();
+    if (optionTap != kShare) OpenPopupLoadingFake();
+    StartSave(optionTap);
+}
+
+void ScreenShotBattle::StartSave(int option) {
+    StartCoroutine(CaptureRoutine(option));
+}
+
+void ScreenShotBattle::OnOffCam(bool on) {
+    if (on && cam) cam->SetActive(true);
+    ChangeModeCanvas(on);
+}
+
+void ScreenShotBattle::ChangeModeCanvas(bool worldSpace) {
+    WithHost([worldSpace](UiBattleController& host) { host.ChangeModeCanvas(worldSpace); });
+}
+
+eng::Canvas* ScreenShotBattle::CaptureCanvas() {
+    UiBattleController* host = UiBattleController::instance.get();
+    return host ? host->canvasMain.get() : nullptr;
+}
+
+void ScreenShotBattle::SaveImg() {
+    BattleHost::LogEvent("battle_screenshot");
+    OpenPopupLoadingFake();
+    SaveToGllery();
+}
+
+void ScreenShotBattle::SaveToGllery() {
+    SaveToGallery([](bool success) {
+        // The loading popup goes whatever the outcome; the notice only for a saved picture.
+        eng::Guard("ScreenShotBattle: the gallery's answer", [] { ClosePopupLoadingFake(); });
+        if (success) CreateNotiSave();
+    });
+}
+
+void ScreenShotBattle::ShareImg() {
+    BattleHost::LogEvent("battle_share");
+    ShareToSheet("", "", [](bool shared) {
+        if (shared) CreateNotiShare();
+    });
+}
+
+void ScreenShotBattle::DestroyNoti() {
+    WithHost([](UiBattleController& host) {
+        host.DestroyNotiSave();
+        host.DestroyNotiShare();
+    });
+}
+
+void ScreenShotBattle::CreateNotiSave() {
+    WithHost([](UiBattleController& host) { host.CreatePopupNoti(); });
+}
+
+void ScreenShotBattle::CreateNotiShare() {
+    WithHost([](UiBattleController& host) { host.CreatePopupNotiShare(); });
+}
+
+void ScreenShotBattle::OpenPopupLoadingFake() {
+    WithHost([](UiBattleController& host) { host.OpenPopupLoadingFake(); });
+}
+
+void ScreenShotBattle::ClosePopupLoadingFake() {
+    WithHost([](UiBattleController& host) { host.ClosePopupLoadingFake(); });
+}
