@@ -2,6 +2,7 @@
 
 #include "battles/BattleHost.h"
 #include "battles/free/UiBattleController.h"
+#include "editor/EditorHost.h"
 #include "platform/Guard.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,7 +26,7 @@ void ScreenShotBattle::Serialize(eng::Fields& f) {
 void ScreenShotBattle::OnSaveScreenshotTapped(int option) {
     optionTap = option;
     eng::Ref<ScreenShotBattle> self(this);
-    BattleHost::ShowInter(
+    EditorHost::Get().ShowInter(
         [self] {
             if (self) self->ActionTap();
         },
