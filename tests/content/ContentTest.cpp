@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include <cstdint>
 #include <cstring>
@@ -250,6 +251,53 @@ TEST(ContentSprites, EverySpriteAConfigurationNamesExists) {
     }
 }
 
+// The trimmed rect of a sprite's sidecar: x, y, tw, th (all 0 when unreadable).
+std::array<int, 4> TrimOf(const std::string& path) {
+    std::string png = Find(path + ".png"), text;
+    if (png.empty() || !eng::ReadFile(png.substr(0, png.size() - 4) + ".meta.json", text))
+        return {0, 0, 0, 0};
+    json m = json::parse(text, nullptr, false);
+    if (m.is_discarded()) return {0, 0, 0, 0};
+    return {m.value("x", 0), m.value("y", 0), m.value("tw", 0), m.value("th", 0)};
+}
+
+// The editor's grids name the avatar's sprites, except that a pair of earrings
+// (worn at both ears) shows one earring: its thumbnail, cropped to what it
+// draws, would otherwise span the head with each earring a speck.
+TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesWithOneEarringOfAPair) {
+    constexpr int kEarrings = 19;
+    for (int mb : {0, 1})
+        for (int t = 0; t < kTemplates; ++t) {
+            SCOPED_TRACE("template " + std::to_string(t) + (mb ? " (mystery box)" : ""));
+            json avatar = Config(mb ? 2 : 0, t), grid = Config(mb ? 3 : 1, t);
+            for (int l = 0; l < kLists; ++l) {
+                const json& a = avatar["listPart"][l]["listSprite"];
+                const json& g = grid["listPart"][l]["listSprite"];
+                if (l != kEarrings) {
+                    EXPECT_EQ(g, a) << "list " << l;
+                    continue;
+                }
+                ASSERT_EQ(g.size(), a.size());
+                for (size_t i = 0; i < a.size(); ++i) {
+                    std::string worn = a[i], shown = g[i];
+                    SCOPED_TRACE(shown);
+                    // Same sprite name: usage reports and unlock names stay.
+                    EXPECT_EQ(shown.substr(shown.rfind('/')), worn.substr(worn.rfind('/')));
+                    EXPECT_NE(shown, worn);
+                    auto pair = TrimOf(worn), one = TrimOf(shown);
+                    ASSERT_GT(pair[2], 0);
+                    ASSERT_GT(one[2], 0);
+                    EXPECT_LT(pair[0], 512);
+                    EXPECT_GT(pair[0] + pair[2], 512) << "the pair is at both ears";
+                    EXPECT_LE(one[0] + one[2], 512) << "the thumbnail is one side";
+                    EXPECT_LE(one[2], 160) << "the thumbnail is one earring, not the head";
+                    // Where the left earring is worn.
+                    EXPECT_EQ(one[0], pair[0]);
+                }
+            }
+        }
+}
+
 TEST(ContentSprites, InterfaceAndPostcardSpritesExist) {
     const char* const needed[] = {
         "Sprites/UI/Badge/lock",           "Sprites/UI/Badge/new",
@@ -315,23 +363,27 @@ void CheckLook(const json& sprite, const json& color, const json& cfg, const std
     EXPECT_GE(int(sprite[0]), 0);
 }
 
-// Prizes and stored mystery-box looks name items by index: each prize of the
-// box table is still the sprite its index names in both mystery-box families.
+// Prizes and stored mystery-box looks name items by index: each prize's icon
+// is still the thumbnail its index names in the mystery box's grids, and the
+// sprite the avatar wears at that index has the prize's name.
 TEST(ContentLooks, MysteryBoxPrizesNameTheirSpriteByIndex) {
     json box = LoadAsset("Data/ConfigMysteryBox");
     ASSERT_TRUE(box.contains("charBox"));
+    auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
     int prizes = 0;
     for (const auto& c : box["charBox"]) {
         int t = c["indexChar"].get<int>();
-        for (int family : {2, 3}) {
-            json cfg = Config(family, t);
-            for (const auto& item : c["items"]) {
-                int part = item["indexPart"].get<int>(), i = item["indexItem"].get<int>();
-                const json& list = cfg["listPart"][part]["listSprite"];
-                ASSERT_LT(size_t(i), list.size()) << "template " << t << " part " << part;
-                EXPECT_EQ(list[size_t(i)], item["icon"]) << "template " << t << " part " << part;
-                ++prizes;
-            }
+        json worn = Config(2, t), grid = Config(3, t);
+        for (const auto& item : c["items"]) {
+            int part = item["indexPart"].get<int>(), i = item["indexItem"].get<int>();
+            SCOPED_TRACE("template " + std::to_string(t) + " part " + std::to_string(part));
+            const json& shown = grid["listPart"][part]["listSprite"];
+            const json& avatar = worn["listPart"][part]["listSprite"];
+            ASSERT_LT(size_t(i), shown.size());
+            ASSERT_LT(size_t(i), avatar.size());
+            EXPECT_EQ(shown[size_t(i)], item["icon"]);
+            EXPECT_EQ(name(avatar[size_t(i)]), name(item["icon"]));
+            ++prizes;
         }
     }
     EXPECT_GT(prizes, 0);

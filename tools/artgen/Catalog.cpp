@@ -431,6 +431,25 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox) {
     return out;
 }
 
+bool PairedSlot(int slot) {
+    return slot == 19;
+}
+
+std::string IconPath(int t, int slot, int item) {
+    std::string path = SpritePath(t, slot, item);
+    size_t cut = path.find_last_of('/');
+    return path.substr(0, cut) + "/Icon" + path.substr(cut);
+}
+
+std::vector<std::string> GridList(int t, int list, bool mysteryBox) {
+    if (list >= kSlots || !PairedSlot(list)) return SpriteList(t, list, mysteryBox);
+    int n = ItemCount(t, list, mysteryBox);
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(IconPath(t, list, mysteryBox ? BoxListItem(t, list, i) : i));
+    return out;
+}
+
 const std::vector<int>& LayerOrder() {
     static const std::vector<int> order = {
         30, 31, 29, 32,          // backgrounds: flat, gradient, scene, pattern overlay

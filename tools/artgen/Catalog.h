@@ -88,6 +88,17 @@ int BoxListItem(int t, int slot, int i);
 // overlay is empty).
 std::string SpritePath(int t, int list, int item);
 std::vector<std::string> SpriteList(int t, int list, bool mysteryBox);
+
+// Slots whose items are a pair worn on both sides of the head in one sprite.
+// Their grid thumbnails show one side, else each piece is a speck in a crop
+// that spans the head.
+bool PairedSlot(int slot);
+// Resource path of an item's one-side thumbnail (same sprite name, in an Icon
+// folder beside the item's own).
+std::string IconPath(int t, int slot, int item);
+// A list of the editor's grids: the avatar's list, with one-side thumbnails
+// in paired slots.
+std::vector<std::string> GridList(int t, int list, bool mysteryBox);
 std::string TemplateFolder(int t);
 
 // The order in which the avatar's 38 layers stack, bottom first (layer ids:

@@ -99,11 +99,14 @@ size_t GridSize(int slot, size_t sprites) {
     return sprites;
 }
 
-ojson Config(int t, bool mysteryBox) {
+// The avatar's configuration, or (grids) the editor's, which names the
+// thumbnails its item buttons show.
+ojson Config(int t, bool mysteryBox, bool grids) {
     ojson parts = ojson::array();
     for (int list = 0; list < kLists; ++list) {
         ListRole role = RoleOfList(list);
-        std::vector<std::string> sprites = SpriteList(t, list, mysteryBox);
+        std::vector<std::string> sprites =
+            grids ? GridList(t, list, mysteryBox) : SpriteList(t, list, mysteryBox);
         ojson part;
         part["unlockPart"] = role.kind == ListKind::Base ? PartUnlocked(list, mysteryBox) : true;
         part["listSprite"] = sprites;
@@ -227,13 +230,14 @@ bool WriteDataAssets(const std::string& dir) {
     bool ok = true;
     for (int t = 0; t < kTemplates; ++t) {
         std::string n = std::to_string(t);
-        ojson normal = Config(t, false), mb = Config(t, true);
         ok &= Write(dir, "DataScripttableObjects/Character/DataCharacter/ConfigSpriteChar" + n,
-                    normal);
-        ok &= Write(dir, "DataScripttableObjects/Ui/DataCharacterUI/ConfigSpriteChar" + n, normal);
+                    Config(t, false, false));
+        ok &= Write(dir, "DataScripttableObjects/Ui/DataCharacterUI/ConfigSpriteChar" + n,
+                    Config(t, false, true));
         ok &= Write(dir, "DataConfigSpriteMysteyBox/Character/DataCharacter/ConfigSpriteChar" + n,
-                    mb);
-        ok &= Write(dir, "DataConfigSpriteMysteyBox/Ui/DataCharacterUI/ConfigSpriteChar" + n, mb);
+                    Config(t, true, false));
+        ok &= Write(dir, "DataConfigSpriteMysteyBox/Ui/DataCharacterUI/ConfigSpriteChar" + n,
+                    Config(t, true, true));
     }
 
     ojson presets = ojson::array();

@@ -16,6 +16,7 @@
 #include "tools/artgen/Data.h"
 #include "tools/artgen/MysteryBox.h"
 #include "tools/artgen/FreeBattle.h"
+#include "tools/artgen/ItemIcons.h"
 #include "tools/artgen/Rank.h"
 #include "tools/artgen/Sheet.h"
 #include "tools/artgen/TabIcons.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
 
     std::vector<SpriteJob> jobs;
     AddPartJobs(jobs);
+    for (auto& j : ItemIconJobs()) jobs.push_back(std::move(j));
     for (auto& j : UiJobs()) jobs.push_back(std::move(j));
     for (auto& j : PostcardJobs()) jobs.push_back(std::move(j));
     for (auto& j : MysteryBoxJobs()) jobs.push_back(std::move(j));
