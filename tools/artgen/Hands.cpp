@@ -1,5 +1,5 @@
 // Hands (tinted by the skin colour, so drawn in the light base skin) and their
-// overlays: sleeves and held items, which keep their own colours.
+// overlays: wrist bands and held items, which keep their own colours.
 #include <cmath>
 #include <vector>
 
@@ -111,21 +111,51 @@ void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
     Fill(cr, WithAlpha(shade, 0.5));
 }
 
-// A sleeve over the forearm from the elbow to short of the wrist, with its cuff.
-void Sleeve(cairo_t* cr, const Rgba& c, const Rgba& trim) {
-    Ribbon(cr, ArmLine(0, 0.62), 136, 108);
-    FillLinear(cr, kCX - kHandDX - 200, 0, kCX - kHandDX + 60, 0,
-               {{0, Darker(c, 0.8)}, {0.5, c}, {1, Darker(c, 0.85)}}, true);
-    Stroke(cr, Darker(c, 0.55), 4.5);
-    Ribbon(cr, ArmLine(0.55, 0.64), 116, 112);
-    FillStroke(cr, trim, Darker(trim, 0.6), 4);
+// A band around the wrist: a bangle, a scrunchie or a watch. The hand layers
+// carry no sleeve: a sleeve in any one colour clashes with most of the
+// outfits it can be worn with, and its layer takes no colour from the outfit.
+void WristBand(cairo_t* cr, const Look& k, int pose) {
+    const std::vector<Pt> wrist = ArmLine(0.84, 0.93);
+    switch (pose % 4) {
+        case 0:  // bangle
+            Ribbon(cr, wrist, 84, 82);
+            FillLinear(cr, kCX - kHandDX - 60, 0, kCX - kHandDX + 40, 0,
+                       {{0, Darker(k.metal, 0.8)}, {0.5, Lighter(k.metal, 0.5)},
+                        {1, Darker(k.metal, 0.75)}},
+                       true);
+            Stroke(cr, Darker(k.metal, 0.55), 3.5);
+            break;
+        case 1: {  // scrunchie
+            const Rgba c = k.accent[(k.index + 1) % 4];
+            Ribbon(cr, wrist, 94, 92);
+            FillStroke(cr, c, Darker(c, 0.6), 3.5);
+            for (size_t i = 1; i + 1 < wrist.size(); ++i) {
+                Circle(cr, wrist[i].x - 30, wrist[i].y - 8, 4);
+                Circle(cr, wrist[i].x + 30, wrist[i].y + 8, 4);
+            }
+            Fill(cr, WithAlpha(Darker(c, 0.7), 0.6));
+            break;
+        }
+        default: {  // watch: a strap and a round face on the back of the wrist
+            Ribbon(cr, wrist, 80, 78);
+            FillStroke(cr, Hex(0x4A3A40), Hex(0x2A2024), 3);
+            const Pt& m = wrist[wrist.size() / 2];
+            Circle(cr, m.x, m.y, 24);
+            FillStroke(cr, Hex(0xFFFDF6), k.metal, 5);
+            cairo_move_to(cr, m.x, m.y);
+            cairo_line_to(cr, m.x, m.y - 14);
+            cairo_move_to(cr, m.x, m.y);
+            cairo_line_to(cr, m.x + 10, m.y + 2);
+            Stroke(cr, Hex(0x2A2024), 3);
+            break;
+        }
+    }
 }
 
 void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
     double x = kCX - kHandDX, y = kHandY;
-    Rgba sleeve = k.cloth[(pose + k.index) % 2 == 0 ? 1 : 3];
-    Rgba trim = Hex(0xFFFFFF);
-    Sleeve(cr, sleeve, trim);
+    // Hands that hold something hold it bare-wristed.
+    if (pose % 8 != 5 && pose % 8 != 7) WristBand(cr, k, pose);
     // Held items turn with the hand.
     Saved turn(cr);
     cairo_translate(cr, x, kWristY);
