@@ -203,8 +203,9 @@ Look MakeLook(int t) {
     k.styles[25] = V({0, 1, 2, 3, 4, 5, 6, 7});
     switch (t) {
         case 0:
-            k.face = {0, 0, 6};
-            k.eyes = {1.0, 1.1, 0, 1.0, 0};
+            k.face = {-6, -6, 14};
+            k.eyes = {1.06, 1.12, -2, 1.0, 0};
+            k.brows = {0.85, 2, -0.2};
             k.hairColor = 13;
             k.eyeColor = 3;
             k.lash = Hex(0x4A2A28);
@@ -212,20 +213,23 @@ Look MakeLook(int t) {
             k.cloth = {Hex(0x3C4C80), Hex(0xF8F5F0), Hex(0xE2506C), Hex(0xF6BCCB)};
             k.accent = {Hex(0xF27BA6), Hex(0xF2C14E), Hex(0x7EC8F0), Hex(0x8FDCC0)};
             k.styles[1] = V({0, 1, 2, 5, 7, 9, 4, 3});
+            k.styles[5] = V({1, 0, 2, 3, 4, 5, 6, 7});
+            k.styles[6] = V({1, 0, 2, 3, 4, 5, 6, 9});
             k.styles[9] = V({0, 3, 2, 1, 5, 9, 11, 6});
             k.styles[12] = V({0, 11, 4, 1, 2, 6, 7, 3});
             k.styles[16] = V({2, 0, 3, 15, 4, 7, 1, 8});
             break;
         case 1:
-            k.face = {12, 8, 0};
-            k.eyes = {1.04, 0.94, 6, 1.12, 1};
+            k.face = {16, 10, -2};
+            k.eyes = {1.06, 0.9, -4, 1.15, 2};
+            k.brows = {0.7, -12, -0.6};
             k.hairColor = 20;
             k.eyeColor = 6;
             k.lash = Hex(0x3E2A50);
             k.brow = Hex(0x9480C0);
             k.cloth = {Hex(0x7A4E8C), Hex(0xFFF6E8), Hex(0xBBA6EA), Hex(0xF4A6C0)};
             k.accent = {Hex(0xB18CF0), Hex(0xF6C8E0), Hex(0xFFE29A), Hex(0x9EE0F0)};
-            k.styles[1] = V({1, 9, 0, 2, 5, 7, 3, 4});
+            k.styles[1] = V({2, 9, 0, 1, 5, 7, 3, 4});
             k.styles[3] = V({1, 0, 8, 2, 3, 5, 6, 9});
             k.styles[9] = V({2, 8, 1, 0, 3, 10, 6, 11});
             k.styles[10] = V({3, 1, 9, 0, 2, 4, 6, 8});
@@ -235,19 +239,22 @@ Look MakeLook(int t) {
             k.styles[23] = V({5, 0, 7, 3, 1, 2, 6, 13});
             break;
         case 2:
-            k.face = {-4, -10, 2};
-            k.eyes = {0.96, 0.9, -2, 0.9, 0};
+            k.face = {-10, -22, 8};
+            k.eyes = {0.92, 0.84, -2, 0.9, 0};
+            k.brows = {1.5, 2, -0.3};
             k.boy = true;
             k.hairColor = 14;
             k.eyeColor = 4;
-            k.skin = Hex(0xFFEADA);
+            k.skin = Hex(0xFFE6D2);
+            k.skinShade = Hex(0xF4C8B0);
             k.lash = Hex(0x5A4032);
             k.brow = Hex(0xC89C4C);
             k.cloth = {Hex(0x4C7ACC), Hex(0xF8F8F8), Hex(0xF08A3C), Hex(0xA8B4C8)};
             k.accent = {Hex(0xF08A3C), Hex(0x4CB0E8), Hex(0xF4D04A), Hex(0x7AD08C)};
             k.styles[0] = V({5, 4, 6, 3, 0, 1, 2, 7});
             k.styles[1] = V({6, 3, 8, 0, 4, 1, 7, 2});
-            k.styles[6] = V({0, 5, 2, 7, 9, 1, 3, 6});
+            k.styles[5] = V({5, 0, 1, 2, 3, 4, 6, 7});
+            k.styles[6] = V({5, 0, 2, 7, 9, 1, 3, 6});
             k.styles[7] = V({6, 1, 2, 0, 8, 3, 4, 7});
             k.styles[8] = V({5, 2, 0, 7, 8, 1, 3, 9});
             k.styles[9] = V({4, 7, 9, 5, 1, 11, 3, 2});
@@ -263,8 +270,9 @@ Look MakeLook(int t) {
             k.styles[24] = V({1, 0, 7, 4, 5, 8, 2, 3});
             break;
         case 3:
-            k.face = {8, 16, -4};
-            k.eyes = {1.06, 0.84, 12, 1.2, 1};
+            k.face = {14, 26, -8};
+            k.eyes = {1.08, 0.78, 16, 1.35, 2};
+            k.brows = {0.8, 6, 0.25};
             k.hairColor = 16;
             k.eyeColor = 8;
             k.lash = Hex(0x1E1620);
@@ -273,6 +281,9 @@ Look MakeLook(int t) {
             k.accent = {Hex(0xD8384C), Hex(0xD8B060), Hex(0x9A7CD8), Hex(0xF2F2F6)};
             k.styles[1] = V({3, 8, 1, 5, 0, 2, 4, 9});
             k.styles[3] = V({4, 0, 1, 3, 2, 5, 9, 6});
+            k.styles[5] = V({4, 0, 1, 2, 3, 5, 6, 7});
+            k.styles[6] = V({4, 0, 1, 2, 3, 5, 6, 9});
+            k.styles[7] = V({3, 5, 1, 0, 4, 2, 7, 8});
             k.styles[9] = V({8, 0, 6, 2, 10, 3, 1, 5});
             k.styles[10] = V({9, 3, 0, 1, 2, 4, 6, 8});
             k.styles[12] = V({5, 1, 0, 9, 2, 4, 11, 6});
@@ -282,19 +293,24 @@ Look MakeLook(int t) {
             k.styles[23] = V({7, 2, 3, 1, 0, 6, 5, 13});
             break;
         case 4:
-            k.face = {2, -14, -6};
-            k.eyes = {1.0, 0.76, 6, 1.15, 0};
+            k.face = {8, -18, -4};
+            k.eyes = {1.02, 0.62, 8, 1.3, 0};
+            k.brows = {1.45, 10, 0.9};
             k.boy = true;
             k.hairColor = 23;
             k.eyeColor = 9;
-            k.skin = Hex(0xFCEADC);
+            k.skin = Hex(0xF6DAC4);
+            k.skinShade = Hex(0xE8BCA2);
+            k.skinLine = Hex(0xB07058);
             k.lash = Hex(0x2A2A36);
             k.brow = Hex(0x6E7080);
             k.cloth = {Hex(0x2F3F6A), Hex(0xC07A40), Hex(0xD8B050), Hex(0x8A6A50)};
             k.accent = {Hex(0xD8B050), Hex(0xC07A40), Hex(0x5AC0C8), Hex(0xB8BCC8)};
             k.metal = Hex(0xB8BCC8);
             k.styles[0] = V({5, 6, 4, 3, 0, 1, 2, 7});
-            k.styles[1] = V({8, 6, 3, 4, 1, 0, 7, 2});
+            k.styles[1] = V({3, 6, 8, 4, 1, 0, 7, 2});
+            k.styles[5] = V({5, 0, 1, 2, 3, 4, 6, 7});
+            k.styles[6] = V({7, 1, 2, 3, 4, 5, 6, 0});
             k.styles[3] = V({4, 0, 5, 1, 2, 3, 6, 8});
             k.styles[7] = V({2, 6, 1, 0, 3, 8, 4, 7});
             k.styles[8] = V({5, 2, 0, 1, 8, 3, 7, 9});
@@ -313,8 +329,9 @@ Look MakeLook(int t) {
             k.styles[24] = V({5, 1, 0, 4, 7, 9, 2, 3});
             break;
         default:
-            k.face = {14, 20, -8};
-            k.eyes = {1.08, 0.8, 16, 1.1, 1};
+            k.face = {22, 30, -12};
+            k.eyes = {1.1, 0.82, 22, 1.15, 2};
+            k.brows = {0.75, -10, -0.4};
             k.hairColor = 17;
             k.eyeColor = 9;
             k.skin = Hex(0xF0E6F2);
@@ -326,7 +343,11 @@ Look MakeLook(int t) {
             k.brow = Hex(0xC8502C);
             k.cloth = {Hex(0x2C2630), Hex(0xF06A2A), Hex(0x8A2A30), Hex(0x9A90A0)};
             k.accent = {Hex(0xF06A2A), Hex(0xFFC23A), Hex(0x8A2A30), Hex(0x9A90A0)};
-            k.styles[1] = V({4, 8, 3, 5, 1, 9, 6, 0});
+            k.styles[0] = V({2, 1, 0, 3, 7, 4, 5, 6});
+            k.styles[1] = V({8, 4, 3, 5, 1, 9, 6, 0});
+            k.styles[5] = V({1, 0, 2, 3, 4, 5, 6, 7});
+            k.styles[6] = V({2, 0, 1, 3, 4, 5, 6, 9});
+            k.styles[7] = V({5, 0, 1, 3, 4, 2, 7, 8});
             k.styles[3] = V({6, 4, 3, 0, 1, 2, 5, 9});
             k.styles[8] = V({3, 9, 0, 6, 2, 1, 7, 4});
             k.styles[9] = V({5, 6, 9, 4, 1, 2, 10, 0});

@@ -52,6 +52,11 @@ struct EyeForm {
     double width = 1, open = 1, tilt = 0, lid = 1;
     int lashes = 0;  // extra lashes at the outer corner
 };
+// A template's own brows: thickness, height above the eyes (negative: raised)
+// and slant (positive: inner ends lowered, a frown).
+struct BrowForm {
+    double weight = 1, lift = 0, slant = 0;
+};
 
 // One character template's look: colours and the style of every item.
 struct Look {
@@ -67,6 +72,7 @@ struct Look {
     Rgba metal;
     FaceForm face;
     EyeForm eyes;
+    BrowForm brows;
     // Style id of every item per slot (index = item index).
     std::array<std::vector<int>, kSlots> styles;
     // Mystery-box extras per slot (style ids appended after the normal items).

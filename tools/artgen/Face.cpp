@@ -521,9 +521,10 @@ void DrawMouth(cairo_t* cr, const Look& k, int style) {
 // --------------------------------------------------------------- brows ---
 void DrawBrows(cairo_t* cr, const Look& k, int style) {
     const Rgba c = k.brow;
+    const BrowForm& f = k.brows;
     for (int side : {-1, 1}) {
-        double cx = EyeX(side), y = kBrowY;
-        auto P = [&](double u, double dy) { return Pt{cx + side * u, y + dy}; };
+        double cx = EyeX(side), y = kBrowY + f.lift;
+        auto P = [&](double u, double dy) { return Pt{cx + side * u, y + dy - f.slant * u / 48}; };
         std::vector<Pt> pts;
         double w0 = 9, w1 = 4;
         switch (style % 10) {
@@ -540,7 +541,7 @@ void DrawBrows(cairo_t* cr, const Look& k, int style) {
                 pts = {P(-46, -10), P(0, -4), P(46, 6)}, w0 = 10, w1 = 4;
                 break;
             case 4:
-                Ellipse(cr, cx - side * 12, y - 4, 14, 8);
+                Ellipse(cr, cx - side * 12, y - 4, 14 * f.weight, 8 * f.weight);
                 Fill(cr, c);
                 continue;
             case 5:
@@ -563,7 +564,7 @@ void DrawBrows(cairo_t* cr, const Look& k, int style) {
                 break;
         }
         std::vector<Pt> smooth = SplinePoints(pts, 8);
-        Ribbon(cr, smooth, w0, w1);
+        Ribbon(cr, smooth, w0 * f.weight, w1 * f.weight);
         Fill(cr, c);
     }
 }
