@@ -20,23 +20,23 @@ void BubbleChat::Awake() {
 }
 
 void BubbleChat::OnPointerDown(eng::PointerEventData&) {
-    if (isScenceStart) return;
-    if (panelUI) panelUI->SetFlipTarget(TypeItem::bubbleChat, indexMe);
-    CancelInvoke("ActiveInputField");
-    Invoke("ActiveInputField", kOpenDelay, [this] {
+    if (IgnoresPointer()) return;
+    ChooseForFlip(TypeItem::bubbleChat);
+    CancelInvoke(openCall_);
+    Invoke(openCall_, kOpenDelay, [this] {
         if (!dragging && inputField) inputField->ActivateInputField();
     });
 }
 
 void BubbleChat::OnDrag(eng::PointerEventData& e) {
-    if (isScenceStart) return;
+    if (IgnoresPointer()) return;
     dragging = true;
     if (inputField) inputField->DeactivateInputField();
     FollowPointer(e.position);
 }
 
 void BubbleChat::OnEndDrag(eng::PointerEventData&) {
-    if (isScenceStart) return;
+    if (IgnoresPointer()) return;
     dragging = false;
 }
 

@@ -19,6 +19,9 @@ class BubbleChat : public PlacedItem,
     eng::Ref<eng::InputField> inputField;
     bool dragging = false;
 
+    // openCall: the name of the delayed call that opens the text field.
+    explicit BubbleChat(const char* openCall = "ActiveInputField") : openCall_(openCall) {}
+
     void Awake() override;
     void OnPointerDown(eng::PointerEventData& e) override;
     void OnDrag(eng::PointerEventData& e) override;
@@ -31,4 +34,5 @@ class BubbleChat : public PlacedItem,
 
   private:
     void FindInputField();
+    const char* openCall_;
 };

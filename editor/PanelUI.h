@@ -10,6 +10,7 @@
 
 #include "editor/AvatarSlots.h"
 #include "editor/IPanelUI.h"
+#include "editor/TypeFlip.h"
 #include "editor/UnlockPopupPanel.h"
 #include "foundation/records/DataCharacter.h"
 #include "foundation/records/DataLibrary.h"
@@ -24,9 +25,6 @@ class Text;
 }  // namespace eng
 
 class PanelCharacter;
-
-// What the flip button flips.
-enum class TypeFlip : int32_t { sticker = 0, bubbleChat = 1 };
 
 class PanelUI : public eng::Behaviour, public IPanelUI, public UnlockPopupPanel {
   public:

@@ -34,3 +34,7 @@ void PlacedItem::FollowPointer(eng::Vec2 screen) {
     if (eng::ScreenPointToLocalPointInRectangle(canvas->transform(), screen, local))
         transform().SetPosition(canvas->transform().TransformPoint(local));
 }
+
+void PlacedItem::ChooseForFlip(TypeItem type) {
+    if (panelUI) panelUI->SetFlipTarget(type, indexMe);
+}

@@ -2,7 +2,8 @@
 // What a placed sticker and a placed bubble share: their image, their record
 // entry, the panel and the canvas taken when they wake, the pointer following
 // while dragged, native-size sprites and the snapshot of flip and position.
-// In the home scene (archive and popup copies) they ignore the pointer.
+// In the home scene (archive and popup copies) they ignore the pointer. The
+// free battle's items derive from them and answer to its own panel.
 #include "editor/IPanelUI.h"
 #include "editor/Item.h"
 #include "foundation/BehaviourLink.h"
@@ -31,4 +32,8 @@ class PlacedItem : public eng::Behaviour {
     // Puts the item under the finger: the screen point in the canvas plane,
     // back in world space, so the pivot follows the finger.
     void FollowPointer(eng::Vec2 screen);
+    // Items that ignore the pointer: the home scene's copies.
+    virtual bool IgnoresPointer() const { return isScenceStart; }
+    // A press chose the item as the flip button's target.
+    virtual void ChooseForFlip(TypeItem type);
 };

@@ -5,11 +5,11 @@
 ENG_REGISTER_COMPONENT(Sticker);
 
 void Sticker::OnPointerDown(eng::PointerEventData&) {
-    if (isScenceStart) return;
-    if (panelUI) panelUI->SetFlipTarget(TypeItem::sticker, indexMe);
+    if (IgnoresPointer()) return;
+    ChooseForFlip(TypeItem::sticker);
 }
 
 void Sticker::OnDrag(eng::PointerEventData& e) {
-    if (isScenceStart) return;
+    if (IgnoresPointer()) return;
     FollowPointer(e.position);
 }

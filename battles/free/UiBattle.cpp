@@ -146,6 +146,17 @@ void UiBattle::OnBtFlip() {
     SetShown(btFlip, true);
 }
 
+void UiBattle::SelectPlacedItem(TypeItem type, int index) {
+    OnBtFlip();
+    if (type == TypeItem::sticker) {
+        typeFlip = TypeFlip::sticker;
+        indexStickerSelect = index;
+    } else {
+        typeFlip = TypeFlip::bubbleChat;
+        indexBubbleChatSelect = index;
+    }
+}
+
 // ---- leaving ----
 
 void UiBattle::BtBack() {

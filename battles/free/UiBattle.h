@@ -6,8 +6,10 @@
 // sent when the player leaves. It dresses the scene's AvatarBattle.
 #include <string>
 
+#include "editor/TypeFlip.h"
 #include "editor/UnlockPopupPanel.h"
 #include "foundation/records/Character.h"
+#include "foundation/records/TypeItem.h"
 #include "platform/Component.h"
 #include "platform/Layout.h"
 #include "platform/Object.h"
@@ -34,6 +36,9 @@ class UiBattle : public eng::Behaviour, public UnlockPopupPanel {
     eng::Ref<SeamlessData> seamlessData;
     Character defaultCharacter;  // handed over by the avatar
     int countEditComplete = 0;
+    // The placed item last touched.
+    int indexStickerSelect = 0, indexBubbleChatSelect = 0;
+    TypeFlip typeFlip = TypeFlip::sticker;
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
@@ -64,6 +69,9 @@ class UiBattle : public eng::Behaviour, public UnlockPopupPanel {
     // The unlock popup in its battle mode.
     void ReturnTryOn() override;
     void OnBtFlip();
+    // A placed sticker or bubble was touched: it is recorded and the flip
+    // button shows (it has no action here).
+    void SelectPlacedItem(TypeItem type, int index);
 
     void BtBack();
     void ActionBack();
