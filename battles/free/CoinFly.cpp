@@ -39,8 +39,18 @@ void KeyFly::Start() {
     FlyAway(*this, posEnd, kSeconds);
 }
 
+eng::Ref<CreateCoinFly> CreateCoinFly::instance;
+
 void CreateCoinFly::Serialize(eng::Fields& f) {
     f("coinFly", coinFly);
+}
+
+void CreateCoinFly::Awake() {
+    instance = this;
+}
+
+void CreateCoinFly::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
 }
 
 void CreateCoinFly::CreateCoin(eng::Vec2 posCoinStart, eng::Vec2 posCoinEnd) {

@@ -33,8 +33,12 @@ class CreateCoinFly : public eng::Behaviour {
   public:
     static constexpr int kCount = 9;
 
+    static eng::Ref<CreateCoinFly> instance;  // the last one woken
+
     eng::Template coinFly;  // layout
 
     void Serialize(eng::Fields& f) override;
+    void Awake() override;
+    void OnDestroy() override;
     void CreateCoin(eng::Vec2 posCoinStart, eng::Vec2 posCoinEnd);
 };

@@ -76,6 +76,7 @@ TEST_F(KeyPopupTest, ThreeKeysOpenThreeChestsThatPayWhatTheyShowAndThePopupClose
     ASSERT_EQ(chests.size(), 3u);
     ASSERT_EQ(popup->key.size(), 3u);
     EXPECT_EQ(Label(popup->textCoin), "100");
+    EXPECT_EQ(CreateCoinFly::instance.get(), popup->createCoinFly.get());
     for (BtGetRewardedKey* c : chests) {
         EXPECT_EQ(Label(c->textCoin), "?");
         EXPECT_TRUE(c->viewLock->activeSelf());
@@ -109,8 +110,9 @@ TEST_F(KeyPopupTest, ThreeKeysOpenThreeChestsThatPayWhatTheyShowAndThePopupClose
     Script({"tap " + ChestPath(0)});
     chests[1]->OnTap();
     EXPECT_EQ(popup->countKey, 3);
-    Run(kChestFlow);
+    Run(BtGetRewardedKey::kKeySeconds + 0.05);
     const int total = first + chests[1]->coinBonus + chests[2]->coinBonus;
+    Run(kChestFlow);
     EXPECT_EQ(Data::CountCoin(), 100 + total);
     EXPECT_TRUE(Closed());
     EXPECT_TRUE(EndShown());
@@ -206,6 +208,11 @@ TEST_F(KeyPopupTest, Pictures) {
     ASSERT_NE(popup, nullptr);
     Run(0.2);
     Script({"screenshot " + shots + "/free_keys.png"});
+    // The back key opens the quit screen over the popup, which stays.
+    Script({"key back", "wait 0.5", "expect Canvas/PanelMain/ScreenQuitOld active",
+            "screenshot " + shots + "/free_keys_quit.png",
+            "tap Canvas/PanelMain/ScreenQuitOld/Panel/BtCancel", "wait 0.5",
+            "expect Canvas/PanelMain/ScreenQuitOld inactive", "expect " + kPopup + " active"});
     Script({"tap " + ChestPath(0), "wait 0.5", "screenshot " + shots + "/free_keys_flying.png",
             "wait 1.3", "screenshot " + shots + "/free_keys_coins.png", "wait 2",
             "screenshot " + shots + "/free_keys_paid.png"});
