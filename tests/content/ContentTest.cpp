@@ -261,41 +261,54 @@ std::array<int, 4> TrimOf(const std::string& path) {
     return {m.value("x", 0), m.value("y", 0), m.value("tw", 0), m.value("th", 0)};
 }
 
-// The editor's grids name the avatar's sprites, except that a pair of earrings
-// (worn at both ears) shows one earring: its thumbnail, cropped to what it
-// draws, would otherwise span the head with each earring a speck.
-TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesWithOneEarringOfAPair) {
-    constexpr int kEarrings = 19;
+// The editor's grids name the avatar's sprites, except where a thumbnail,
+// cropped to what the sprite draws, would not read: a pair worn on both sides
+// of the head (earrings, blush on both cheeks) would span the head with each
+// piece a speck, so it shows one side; a mole alone would be a blurred disc,
+// so it shows on a patch of skin.
+TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
+    constexpr int kFaceDecor = 8, kEarrings = 19;
+    int onSkin = 0;
     for (int mb : {0, 1})
         for (int t = 0; t < kTemplates; ++t) {
             SCOPED_TRACE("template " + std::to_string(t) + (mb ? " (mystery box)" : ""));
             json avatar = Config(mb ? 2 : 0, t), grid = Config(mb ? 3 : 1, t);
+            int oneSide = 0;
             for (int l = 0; l < kLists; ++l) {
                 const json& a = avatar["listPart"][l]["listSprite"];
                 const json& g = grid["listPart"][l]["listSprite"];
-                if (l != kEarrings) {
-                    EXPECT_EQ(g, a) << "list " << l;
-                    continue;
-                }
-                ASSERT_EQ(g.size(), a.size());
+                ASSERT_EQ(g.size(), a.size()) << "list " << l;
                 for (size_t i = 0; i < a.size(); ++i) {
                     std::string worn = a[i], shown = g[i];
+                    if (l == kEarrings) EXPECT_NE(shown, worn) << "every earring is a pair";
+                    if (shown == worn) continue;
                     SCOPED_TRACE(shown);
+                    EXPECT_TRUE(l == kEarrings || l == kFaceDecor) << "list " << l;
                     // Same sprite name: usage reports and unlock names stay.
                     EXPECT_EQ(shown.substr(shown.rfind('/')), worn.substr(worn.rfind('/')));
-                    EXPECT_NE(shown, worn);
-                    auto pair = TrimOf(worn), one = TrimOf(shown);
-                    ASSERT_GT(pair[2], 0);
-                    ASSERT_GT(one[2], 0);
-                    EXPECT_LT(pair[0], 512);
-                    EXPECT_GT(pair[0] + pair[2], 512) << "the pair is at both ears";
-                    EXPECT_LE(one[0] + one[2], 512) << "the thumbnail is one side";
-                    EXPECT_LE(one[2], 160) << "the thumbnail is one earring, not the head";
-                    // Where the left earring is worn.
-                    EXPECT_EQ(one[0], pair[0]);
+                    auto piece = TrimOf(worn), icon = TrimOf(shown);
+                    ASSERT_GT(piece[2], 0);
+                    ASSERT_GT(icon[2], 0);
+                    if (piece[0] < 512 && piece[0] + piece[2] > 512) {
+                        ++oneSide;
+                        EXPECT_LE(icon[0] + icon[2], 512) << "the thumbnail is one side";
+                        EXPECT_LE(icon[2], 160) << "the thumbnail is one piece, not the head";
+                        EXPECT_EQ(icon[0], piece[0]) << "where the left piece is worn";
+                    } else {
+                        ++onSkin;
+                        EXPECT_LE(piece[2], 40) << "only a tiny piece needs skin around it";
+                        EXPECT_GE(icon[2], 3 * piece[2]);
+                        EXPECT_LE(icon[0], piece[0]);
+                        EXPECT_GE(icon[0] + icon[2], piece[0] + piece[2]);
+                        EXPECT_LE(icon[1], piece[1]);
+                        EXPECT_GE(icon[1] + icon[3], piece[1] + piece[3]);
+                    }
                 }
             }
+            // All earrings and some face decor show one side.
+            EXPECT_GT(oneSide, int(avatar["listPart"][kEarrings]["listSprite"].size()));
         }
+    EXPECT_GT(onSkin, 0) << "no template offers a mole";
 }
 
 TEST(ContentSprites, InterfaceAndPostcardSpritesExist) {

@@ -452,8 +452,24 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox) {
     return out;
 }
 
-bool PairedSlot(int slot) {
-    return slot == 19;
+IconKind IconOf(int t, int slot, int item) {
+    if (slot == 19) return IconKind::OneSide;
+    if (slot != 8) return IconKind::Sprite;
+    // Face decor: blush, blush lines, freckles and whiskers are on both
+    // cheeks, a mole is a dot; the others read alone.
+    const Look& k = GetLook(t);
+    if (item < 0 || item >= int(k.styles[slot].size())) return IconKind::Sprite;
+    switch (k.styles[slot][size_t(item)] % 10) {
+        case 0:
+        case 1:
+        case 2:
+        case 7:
+            return IconKind::OneSide;
+        case 6:
+            return IconKind::OnSkin;
+        default:
+            return IconKind::Sprite;
+    }
 }
 
 std::string IconPath(int t, int slot, int item) {
@@ -463,11 +479,12 @@ std::string IconPath(int t, int slot, int item) {
 }
 
 std::vector<std::string> GridList(int t, int list, bool mysteryBox) {
-    if (list >= kSlots || !PairedSlot(list)) return SpriteList(t, list, mysteryBox);
-    int n = ItemCount(t, list, mysteryBox);
-    std::vector<std::string> out;
-    for (int i = 0; i < n; ++i)
-        out.push_back(IconPath(t, list, mysteryBox ? BoxListItem(t, list, i) : i));
+    std::vector<std::string> out = SpriteList(t, list, mysteryBox);
+    if (list >= kSlots) return out;
+    for (size_t i = 0; i < out.size(); ++i) {
+        int item = mysteryBox ? BoxListItem(t, list, int(i)) : int(i);
+        if (IconOf(t, list, item) != IconKind::Sprite) out[i] = IconPath(t, list, item);
+    }
     return out;
 }
 

@@ -95,15 +95,19 @@ int BoxListItem(int t, int slot, int i);
 std::string SpritePath(int t, int list, int item);
 std::vector<std::string> SpriteList(int t, int list, bool mysteryBox);
 
-// Slots whose items are a pair worn on both sides of the head in one sprite.
-// Their grid thumbnails show one side, else each piece is a speck in a crop
-// that spans the head.
-bool PairedSlot(int slot);
-// Resource path of an item's one-side thumbnail (same sprite name, in an Icon
-// folder beside the item's own).
+// What an item's grid thumbnail shows. The thumbnail is cropped to what its
+// sprite draws, so a pair worn on both sides of the head (every earring, blush
+// and freckles on both cheeks) shows one side, else each piece is a speck in a
+// crop that spans the head; a piece too small to read alone (a mole) shows on
+// a faint patch of skin. (`item` as in the sprite names: normal items first,
+// then the extras.)
+enum class IconKind { Sprite, OneSide, OnSkin };
+IconKind IconOf(int t, int slot, int item);
+// Resource path of an item's own thumbnail (same sprite name, in an Icon
+// folder beside the item's sprite).
 std::string IconPath(int t, int slot, int item);
-// A list of the editor's grids: the avatar's list, with one-side thumbnails
-// in paired slots.
+// A list of the editor's grids: the avatar's list, with the own thumbnails of
+// the items that have one.
 std::vector<std::string> GridList(int t, int list, bool mysteryBox);
 std::string TemplateFolder(int t);
 

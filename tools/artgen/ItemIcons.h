@@ -1,12 +1,13 @@
 #pragma once
-// Grid thumbnails of items worn as a pair: one side of the pair.
+// The grid thumbnails of the items that do not show their own sprite there
+// (see IconOf).
 #include <vector>
 
 #include "tools/artgen/Output.h"
 
 namespace artgen {
 
-// Sprites at IconPath of every item of every paired slot and template.
+// Sprites at IconPath of those items of every template.
 std::vector<SpriteJob> ItemIconJobs();
 
 }  // namespace artgen
