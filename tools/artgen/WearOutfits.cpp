@@ -1,4 +1,5 @@
 // Outfits: tops and dresses over the torso.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/Wear.h"
@@ -11,7 +12,8 @@ namespace {
 
 enum class Neck { Crew, Vee, Wide, High, Cross };
 
-void TorsoPath(cairo_t* cr, Neck n, double sw = 0) {
+// drop lowers a high collar below a template's longer chin.
+void TorsoPath(cairo_t* cr, Neck n, double sw = 0, double drop = 0) {
     double nx = kNeckHalf + 10, ny = 692, depth = 30;
     switch (n) {
         case Neck::Crew:
@@ -27,7 +29,7 @@ void TorsoPath(cairo_t* cr, Neck n, double sw = 0) {
             break;
         case Neck::High:
             nx = kNeckHalf + 6;
-            ny = 640;
+            ny = 640 + drop;
             depth = 8;
             break;
         case Neck::Cross:
@@ -64,8 +66,8 @@ void ClothFill(cairo_t* cr, const Rgba& c, bool keep = false) {
     keep ? cairo_fill_preserve(cr) : cairo_fill(cr);
 }
 
-void Cloth(cairo_t* cr, Neck n, const Rgba& c, double sw = 0) {
-    TorsoPath(cr, n, sw);
+void Cloth(cairo_t* cr, Neck n, const Rgba& c, double sw = 0, double drop = 0) {
+    TorsoPath(cr, n, sw, drop);
     ClothFill(cr, c, true);
     Stroke(cr, LineOf(c), 5);
     // Arm seams and a couple of folds.
@@ -165,10 +167,11 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             break;
         }
         case 4: {  // turtleneck sweater
-            Cloth(cr, Neck::High, c[3], sw);
+            const double drop = std::max(0.0, k.face.chin);
+            Cloth(cr, Neck::High, c[3], sw, drop);
             for (int i = 0; i < 5; ++i) {
                 double x = kCX - 40 + i * 20;
-                cairo_move_to(cr, x, 648);
+                cairo_move_to(cr, x, 648 + drop);
                 cairo_line_to(cr, x, 704);
             }
             Stroke(cr, WithAlpha(LineOf(c[3]), 0.5), 3);
