@@ -29,7 +29,7 @@ eng::Canvas* PictureExport::CaptureCanvas() {
     return canvas ? canvas->rootCanvas() : nullptr;
 }
 
-eng::Routine PictureExport::CaptureRoutine(int option) {
+eng::Routine PictureExport::TakeScreenshotAndShare(int option) {
     BeforeCapture();
     co_await eng::EndOfFrame();
     const bool taken = Capture();

@@ -47,7 +47,7 @@ class PictureExport : public eng::Behaviour {
     // BeforeCapture, the end of the frame, the capture into ss, AfterCapture;
     // then ShareImg for kShare, SaveImg for any other option. Nothing is
     // handed on when the picture could not be taken.
-    eng::Routine CaptureRoutine(int option);
+    eng::Routine TakeScreenshotAndShare(int option);
     virtual void BeforeCapture() {}
     virtual void AfterCapture(bool /*taken*/) {}
     // The canvas drawn: by default the root canvas the camera sits in.

@@ -54,7 +54,7 @@ void SavePicture::OnSaveScreenshotTapped(int option) {
     });
     if (imgFrame) imgFrame->SetActive(false);
     if (objOff) objOff->SetActive(false);
-    StartCoroutine(CaptureRoutine(option));
+    StartCoroutine(TakeScreenshotAndShare(option));
 }
 
 void SavePicture::BeforeCapture() {

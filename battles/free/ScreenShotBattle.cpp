@@ -40,7 +40,7 @@ void ScreenShotBattle::ActionTap() {
 }
 
 void ScreenShotBattle::StartSave(int option) {
-    StartCoroutine(CaptureRoutine(option));
+    StartCoroutine(TakeScreenshotAndShare(option));
 }
 
 void ScreenShotBattle::OnOffCam(bool on) {

@@ -6,6 +6,7 @@
 // gallery saved the picture or the sheet shared the cache file alone.
 #include "editor/PictureExport.h"
 #include "platform/Component.h"
+#include "platform/Layout.h"
 
 class ScreenShotBattle : public PictureExport {
   public:

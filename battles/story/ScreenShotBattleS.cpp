@@ -37,7 +37,7 @@ void ScreenShotBattleS::ActionTap() {
 
 void ScreenShotBattleS::StartSave(int option) {
     OffObj();
-    StartCoroutine(CaptureRoutine(option));
+    StartCoroutine(TakeScreenshotAndShare(option));
 }
 
 void ScreenShotBattleS::OffObj() {
