@@ -265,9 +265,10 @@ std::array<int, 4> TrimOf(const std::string& path) {
 // cropped to what the sprite draws, would not read: a pair worn on both sides
 // of the head (earrings, blush on both cheeks) would span the head with each
 // piece a speck, so it shows one side; a mole alone would be a blurred disc,
-// so it shows on a patch of skin.
+// so it shows on a patch of skin; an eye's sprite is a bare iris, so it shows
+// with its whites and lashes around it.
 TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
-    constexpr int kFaceDecor = 8, kEarrings = 19;
+    constexpr int kLeftEye = 1, kRightEye = 2, kFaceDecor = 8, kEarrings = 19;
     int onSkin = 0;
     for (int mb : {0, 1})
         for (int t = 0; t < kTemplates; ++t) {
@@ -280,16 +281,29 @@ TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
                 ASSERT_EQ(g.size(), a.size()) << "list " << l;
                 for (size_t i = 0; i < a.size(); ++i) {
                     std::string worn = a[i], shown = g[i];
-                    if (l == kEarrings) EXPECT_NE(shown, worn) << "every earring is a pair";
+                    const bool eye = l == kLeftEye || l == kRightEye;
+                    if (l == kEarrings || eye) EXPECT_NE(shown, worn) << "list " << l;
                     if (shown == worn) continue;
                     SCOPED_TRACE(shown);
-                    EXPECT_TRUE(l == kEarrings || l == kFaceDecor) << "list " << l;
+                    EXPECT_TRUE(eye || l == kEarrings || l == kFaceDecor) << "list " << l;
                     // Same sprite name: usage reports and unlock names stay.
                     EXPECT_EQ(shown.substr(shown.rfind('/')), worn.substr(worn.rfind('/')));
                     auto piece = TrimOf(worn), icon = TrimOf(shown);
                     ASSERT_GT(piece[2], 0);
                     ASSERT_GT(icon[2], 0);
-                    if (piece[0] < 512 && piece[0] + piece[2] > 512) {
+                    // Rect a within rect b, give or take the margins and
+                    // rounding of sprites at different pixel scales.
+                    auto inside = [](const std::array<int, 4>& a, const std::array<int, 4>& b) {
+                        return b[0] <= a[0] + 2 && b[1] <= a[1] + 2 &&
+                               a[0] + a[2] <= b[0] + b[2] + 2 && a[1] + a[3] <= b[1] + b[3] + 2;
+                    };
+                    if (eye) {
+                        // The iris in its eye, on its own side of the face.
+                        EXPECT_TRUE(inside(piece, icon));
+                        EXPECT_GT(icon[2], piece[2]) << "lashes reach past the iris";
+                        if (l == kLeftEye) EXPECT_LE(icon[0] + icon[2], 512);
+                        if (l == kRightEye) EXPECT_GE(icon[0], 512);
+                    } else if (piece[0] < 512 && piece[0] + piece[2] > 512) {
                         ++oneSide;
                         EXPECT_LE(icon[0] + icon[2], 512) << "the thumbnail is one side";
                         EXPECT_LE(icon[2], 160) << "the thumbnail is one piece, not the head";
@@ -298,10 +312,7 @@ TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
                         ++onSkin;
                         EXPECT_LE(piece[2], 40) << "only a tiny piece needs skin around it";
                         EXPECT_GE(icon[2], 3 * piece[2]);
-                        EXPECT_LE(icon[0], piece[0]);
-                        EXPECT_GE(icon[0] + icon[2], piece[0] + piece[2]);
-                        EXPECT_LE(icon[1], piece[1]);
-                        EXPECT_GE(icon[1] + icon[3], piece[1] + piece[3]);
+                        EXPECT_TRUE(inside(piece, icon));
                     }
                 }
             }

@@ -453,6 +453,7 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox) {
 }
 
 IconKind IconOf(int t, int slot, int item) {
+    if (slot == 1 || slot == 2) return IconKind::WholeEye;
     if (slot == 19) return IconKind::OneSide;
     if (slot != 8) return IconKind::Sprite;
     // Face decor: blush, blush lines, freckles and whiskers are on both

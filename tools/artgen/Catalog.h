@@ -99,9 +99,10 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox);
 // sprite draws, so a pair worn on both sides of the head (every earring, blush
 // and freckles on both cheeks) shows one side, else each piece is a speck in a
 // crop that spans the head; a piece too small to read alone (a mole) shows on
-// a faint patch of skin. (`item` as in the sprite names: normal items first,
-// then the extras.)
-enum class IconKind { Sprite, OneSide, OnSkin };
+// a faint patch of skin; an eye, whose sprite is the iris under a second
+// layer of whites and lashes, shows both layers and a plain pupil. (`item` as
+// in the sprite names: normal items first, then the extras.)
+enum class IconKind { Sprite, OneSide, OnSkin, WholeEye };
 IconKind IconOf(int t, int slot, int item);
 // Resource path of an item's own thumbnail (same sprite name, in an Icon
 // folder beside the item's sprite).

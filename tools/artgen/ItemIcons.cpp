@@ -1,7 +1,8 @@
 // Thumbnails drawn in the full frame like the item itself, so each shows the
 // piece exactly where it is worn: one side of a pair keeps the viewer's left
 // half of the frame; a tiny piece sits on a patch of the template's skin that
-// fades out around it.
+// fades out around it; an eye stacks its iris, the template's first pupil and
+// its whites and lashes as the avatar does.
 #include "tools/artgen/ItemIcons.h"
 
 #include <algorithm>
@@ -63,6 +64,12 @@ std::vector<SpriteJob> ItemIconJobs() {
                 j.scale = 3.0;
                 j.trim = true;
                 j.draw = [t, slot, i, kind](cairo_t* cr) {
+                    if (kind == IconKind::WholeEye) {
+                        DrawPart(cr, t, slot, i, Variant::Plain);
+                        DrawPart(cr, t, slot + 2, 0, Variant::Plain);
+                        DrawPart(cr, t, slot, i, Variant::Overlay);
+                        return;
+                    }
                     if (kind == IconKind::OneSide) {
                         cairo_rectangle(cr, 0, 0, kCX, kFrame);
                         cairo_clip(cr);
