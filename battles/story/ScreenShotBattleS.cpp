@@ -54,6 +54,10 @@ void ScreenShotBattleS::RestoreObj() {
     hidden_.clear();
 }
 
+eng::Canvas* ScreenShotBattleS::CaptureCanvas() {
+    return canvas ? canvas->rootCanvas() : nullptr;
+}
+
 void ScreenShotBattleS::ChangeModeCanvas(bool on) {
     if (canvas)
         canvas->SetRenderMode(on ? eng::RenderMode::WorldSpace

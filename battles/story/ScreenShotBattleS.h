@@ -45,7 +45,7 @@ class ScreenShotBattleS : public PictureExport {
     void OffObj();
 
   protected:
-    eng::Canvas* CaptureCanvas() override { return canvas.get(); }
+    eng::Canvas* CaptureCanvas() override;
     // What was hidden for the picture comes back whatever happens next.
     void AfterCapture(bool) override { RestoreObj(); }
 
