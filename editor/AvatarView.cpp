@@ -9,6 +9,7 @@
 #include "editor/Item.h"
 #include "editor/Sticker.h"
 #include "platform/Guard.h"
+#include "platform/render/CachedLayer.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -93,6 +94,25 @@ std::string AvatarView::ConfigPath(int indexChar, bool mysteryBox) {
 
 void AvatarView::TakeStartPosition() {
     posPartStart = LayerObject(0).transform().localPosition();
+    CacheImage();
+}
+
+void AvatarView::CacheImage() {
+    // The closest object holding both the layers and the placed items.
+    auto holds = [](const eng::GameObject* a, const eng::GameObject* b) {
+        for (; b; b = b->parent())
+            if (a == b) return true;
+        return false;
+    };
+    eng::GameObject* root = listPartCanFlip.get();
+    if (!root) return;
+    if (eng::GameObject* items = itemParent.get())
+        for (eng::GameObject* a = root; a; a = a->parent())
+            if (holds(a, items)) {
+                root = a;
+                break;
+            }
+    if (!root->GetComponent<eng::CachedLayer>()) root->AddComponent<eng::CachedLayer>();
 }
 
 // ---- configuration and untinted test ----

@@ -134,8 +134,12 @@ class AvatarView {
     int indexBubbleChatCreate = -1;
     std::vector<eng::Ref<Item>> listItemSave;
 
-    // Takes the start position from layer 0 (call once the layers are bound).
+    // Takes the start position from layer 0 and caches the image (call once
+    // the layers are bound).
     void TakeStartPosition();
+    // Draws the layers, stickers and bubbles as one cached image, rebuilt
+    // only where a part changed (on the object holding them all).
+    void CacheImage();
 
     // ---- configuration and untinted test ----
     // Loads the configuration of a template; false (and no configuration)

@@ -167,6 +167,28 @@ void Over(std::vector<uint32_t>& dst, int dw, int dh, SDL_Surface* src, int ox, 
     if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
 }
 
+// The box around the pixels whose alpha is not zero (empty when there are none).
+void ContentBounds(const uint32_t* argb, int w, int h, int* box) {
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; y++) {
+        const uint32_t* row = argb + size_t(y) * size_t(w);
+        int a = 0;
+        while (a < w && (row[a] >> 24) == 0) a++;
+        if (a == w) continue;
+        int b = w;
+        while ((row[b - 1] >> 24) == 0) b--;
+        x0 = std::min(x0, a);
+        x1 = std::max(x1, b);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    box[0] = x0;
+    box[1] = y0;
+    box[2] = x1;
+    box[3] = y1;
+}
+
 inline float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -274,10 +296,16 @@ pixman_fixed_t Fx(double v) {
     return pixman_double_to_fixed(v);
 }
 
+// Where target pixel (ox, oy) lies in the image drawn into: its own (0, 0) for
+// a cached layer, else the target itself.
+struct Origin {
+    int x = 0, y = 0;
+};
+
 // Composes triangles (3 vertices each) into dst within box: a coverage mask
 // of them, then the source through it.
 void ComposeTriangles(pixman_image_t* dst, pixman_image_t* src, const DrawOp::Vertex* v, size_t n,
-                      const pixman_f_transform* map, const int* box) {
+                      const pixman_f_transform* map, const int* box, Origin o) {
     float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
     for (size_t i = 0; i < n; i++) {
         bx0 = std::min(bx0, v[i].x);
@@ -300,24 +328,24 @@ void ComposeTriangles(pixman_image_t* dst, pixman_image_t* src, const DrawOp::Ve
     pixman_add_triangles(mask, 0, 0, int(tris.size()), tris.data());
     if (map) {
         Sampled sampled(src, *map, true);
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, x0, y0, 0, 0, x0, y0, x1 - x0,
-                                 y1 - y0);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, x0, y0, 0, 0, x0 - o.x, y0 - o.y,
+                                 x1 - x0, y1 - y0);
     } else {
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, x0, y0, x1 - x0,
-                                 y1 - y0);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, x0 - o.x, y0 - o.y,
+                                 x1 - x0, y1 - y0);
     }
     pixman_image_unref(mask);
 }
 
 // Composes one draw call into dst, within box (x0, y0, x1, y1).
-void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
+void Compose(pixman_image_t* dst, const DrawOp& op, const int* box, Origin o) {
     const int x0 = box[0], y0 = box[1], w = box[2] - box[0], h = box[3] - box[1];
     if (w <= 0 || h <= 0) return;
     pixman_image_t* src = op.tex ? op.tex->image : nullptr;
     switch (op.kind) {
         case DrawOp::Kind::Fill: {
             pixman_color_t c = PixColor(op.color);
-            pixman_rectangle16_t r{int16_t(x0), int16_t(y0), uint16_t(w), uint16_t(h)};
+            pixman_rectangle16_t r{int16_t(x0 - o.x), int16_t(y0 - o.y), uint16_t(w), uint16_t(h)};
             pixman_image_fill_rectangles(op.blend ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, dst, &c, 1,
                                          &r);
             break;
@@ -333,8 +361,9 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
             }
             const double dx = op.dst[0], dy = op.dst[1], dw = op.dst[2], dh = op.dst[3];
             if (sw == dw && sh == dh && op.flip == 0) {
-                pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, int(sx + x0 - dx),
-                                         int(sy + y0 - dy), 0, 0, x0, y0, w, h);
+                // Opaque pixels drawn over anything are themselves.
+                pixman_image_composite32(op.tex->opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, nullptr, dst, int(sx + x0 - dx),
+                                         int(sy + y0 - dy), 0, 0, x0 - o.x, y0 - o.y, w, h);
                 break;
             }
             const double kx = sw / dw, ky = sh / dh;
@@ -346,7 +375,8 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
             f.m[1][1] = fv ? -ky : ky;
             f.m[1][2] = fv ? sy + sh + ky * dy : sy - ky * dy;
             Sampled sampled(src, f, true);
-            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, x0, y0, 0, 0, x0, y0, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, x0, y0, 0, 0, x0 - o.x,
+                                     y0 - o.y, w, h);
             break;
         }
         case DrawOp::Kind::CopyRotated: {
@@ -376,7 +406,8 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
             f.m[1][1] = ky * c;
             f.m[1][2] = sy + sh / 2 - (f.m[1][0] * cx + f.m[1][1] * cy);
             Sampled sampled(src, f, false);
-            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, x0, y0, 0, 0, x0, y0, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, x0, y0, 0, 0, x0 - o.x,
+                                     y0 - o.y, w, h);
             break;
         }
         case DrawOp::Kind::Geometry: {
@@ -388,7 +419,7 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
                 pixman_color_t col = PixColor(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 |
                                               uint32_t(c.b) << 8 | c.a);
                 pixman_image_t* solid = pixman_image_create_solid_fill(&col);
-                ComposeTriangles(dst, solid, v, n, nullptr, box);
+                ComposeTriangles(dst, solid, v, n, nullptr, box, o);
                 pixman_image_unref(solid);
                 return;
             }
@@ -408,18 +439,193 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box) {
             }
             if (!have) return;
             if (one) {
-                ComposeTriangles(dst, src, v, n, &first, box);
+                ComposeTriangles(dst, src, v, n, &first, box, o);
                 return;
             }
             for (size_t t = 0; t < n; t += 3)
                 if (TriangleMap(v + t, op.tex->w, op.tex->h, f))
-                    ComposeTriangles(dst, src, v + t, 3, &f, box);
+                    ComposeTriangles(dst, src, v + t, 3, &f, box, o);
             break;
         }
     }
 }
 
+using Area = PixelArea;
+
+bool Overlap(const Area& a, const Area& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+Area Union(const Area& a, const Area& b) {
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]),
+            std::max(a[3], b[3])};
+}
+Area Intersection(const Area& a, const Area& b) {
+    return {std::max(a[0], b[0]), std::max(a[1], b[1]), std::min(a[2], b[2]),
+            std::min(a[3], b[3])};
+}
+bool Empty(const Area& a) {
+    return a[2] <= a[0] || a[3] <= a[1];
+}
+long long AreaOf(const Area& a) {
+    return (long long)(a[2] - a[0]) * (a[3] - a[1]);
+}
+
+// Adds a changed area, merging it with the ones it touches; past a few
+// areas, or where merging costs little, they become one.
+void AddDamage(std::vector<Area>& out, Area a) {
+    constexpr size_t kMaxAreas = 6;
+    if (Empty(a)) return;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < out.size(); i++) {
+            Area u = Union(out[i], a);
+            if (Overlap(out[i], a) || AreaOf(u) <= AreaOf(out[i]) + AreaOf(a) + 4096) {
+                a = u;
+                out.erase(out.begin() + long(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    out.push_back(a);
+    if (out.size() > kMaxAreas) {
+        Area all = out[0];
+        for (const Area& o : out) all = Union(all, o);
+        out.assign(1, all);
+    }
+}
+
+Area Bounds(const DrawOp& op) {
+    return {op.clip[0], op.clip[1], op.clip[2], op.clip[3]};
+}
+
+// A layer's image drawn at the same place before and now, only newer: the
+// parts of it that changed in between, on the target. False when its record
+// of changes does not reach back that far.
+bool LayerChanges(const DrawOp& before, const DrawOp& now, std::vector<Area>& out) {
+    if (!now.layer || before.layer != now.layer || before.texId >= now.texId) return false;
+    DrawOp older = now;
+    older.texId = before.texId;
+    if (!(older == before)) return false;
+    std::vector<Area> found;
+    bool complete = false;
+    const int ox = int(now.dst[0]), oy = int(now.dst[1]);
+    for (auto it = now.layer->changes.rbegin(); it != now.layer->changes.rend(); ++it) {
+        if (it->to > now.texId) continue;
+        if (it->to <= before.texId) break;
+        found.push_back(Intersection(
+            {it->area[0] + ox, it->area[1] + oy, it->area[2] + ox, it->area[3] + oy}, Bounds(now)));
+        if (it->from == before.texId) complete = true;
+    }
+    if (!complete) return false;
+    for (const Area& a : found) AddDamage(out, a);
+    return true;
+}
+
+// Copies and fills of pixels at their own size draw the same pixels moved
+// by whole pixels; sampled draws may not.
+bool MovesExactly(const DrawOp& op) {
+    if (op.kind == DrawOp::Kind::Fill) return true;
+    if (op.kind != DrawOp::Kind::Copy || op.flip != 0 || !op.tex) return false;
+    const int sw = op.hasSrc ? op.src[2] : op.tex->w, sh = op.hasSrc ? op.src[3] : op.tex->h;
+    return float(sw) == op.dst[2] && float(sh) == op.dst[3];
+}
+
+// b is a moved by (dx, dy).
+bool EqualMoved(const DrawOp& a, const DrawOp& b, int dx, int dy) {
+    if (dx == 0 && dy == 0) return a == b;
+    if (!MovesExactly(a)) return false;
+    DrawOp m = a;
+    m.dst[0] += float(dx);
+    m.dst[1] += float(dy);
+    m.clip[0] += dx;
+    m.clip[1] += dy;
+    m.clip[2] += dx;
+    m.clip[3] += dy;
+    return m == b;
+}
+
+// Every pixel the call touches (its clip) becomes opaque.
+bool Covers(const DrawOp& op) {
+    if (op.kind == DrawOp::Kind::Fill) return !op.blend || (op.color & 255) == 255;
+    return MovesExactly(op) && op.tex->opaque && op.color == 0xFFFFFFFFu;
+}
+
+bool Contains(const Area& outer, const Area& inner) {
+    return outer[0] <= inner[0] && outer[1] <= inner[1] && outer[2] >= inner[2] &&
+           outer[3] >= inner[3];
+}
+
+// The last call that covers an area with opaque pixels, or ops.size().
+size_t LastCover(const std::vector<DrawOp>& ops, const int* area) {
+    for (size_t i = ops.size(); i-- > 0;) {
+        const DrawOp& op = ops[i];
+        if (op.clip[0] > area[0] || op.clip[1] > area[1] || op.clip[2] < area[2] ||
+            op.clip[3] < area[3])
+            continue;
+        if (Covers(op)) return i;
+    }
+    return ops.size();
+}
+
+// The first call whose pixels show in an area: the last that covers it with
+// opaque pixels hides all before it (their pixels are drawn over exactly).
+size_t FirstShown(const std::vector<DrawOp>& ops, const int* area) {
+    size_t i = LastCover(ops, area);
+    return i == ops.size() ? 0 : i;
+}
+
+// The calls of a layer's image, all moved by one step (dx, dy), are ops.
+bool SameMoved(const LayerImage& layer, const std::vector<DrawOp>& ops, int& dx, int& dy) {
+    if (layer.ops.size() != ops.size() || ops.empty()) return false;
+    dx = ops[0].clip[0] - layer.ops[0].clip[0];
+    dy = ops[0].clip[1] - layer.ops[0].clip[1];
+    for (size_t i = 0; i < ops.size(); i++)
+        if (!EqualMoved(layer.ops[i], ops[i], dx, dy)) return false;
+    return true;
+}
+
 }  // namespace
+
+std::vector<PixelArea> DamageBetween(const std::vector<DrawOp>& before,
+                                     const std::vector<DrawOp>& now) {
+    // Lists of the same length compare op by op; otherwise everything between
+    // the common start and the common end changed.
+    std::vector<Area> out;
+    if (before.size() == now.size()) {
+        // A change under an unchanged opaque call that covers both its places
+        // shows nowhere.
+        std::vector<size_t> changed, covers;
+        for (size_t i = 0; i < now.size(); i++) {
+            if (!(before[i] == now[i]))
+                changed.push_back(i);
+            else if (Covers(now[i]))
+                covers.push_back(i);
+        }
+        for (size_t i : changed) {
+            const Area both = Union(Bounds(before[i]), Bounds(now[i]));
+            bool hidden = false;
+            for (auto c = covers.rbegin(); c != covers.rend() && *c > i && !hidden; ++c)
+                hidden = Contains(Bounds(now[*c]), both);
+            if (hidden || LayerChanges(before[i], now[i], out)) continue;
+            AddDamage(out, Bounds(before[i]));
+            AddDamage(out, Bounds(now[i]));
+        }
+        return out;
+    }
+    size_t head = 0, tail = 0;
+    while (head < before.size() && head < now.size() && before[head] == now[head]) head++;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
+        tail++;
+    for (size_t i = head; i < before.size() - tail; i++) AddDamage(out, Bounds(before[i]));
+    for (size_t i = head; i < now.size() - tail; i++) AddDamage(out, Bounds(now[i]));
+    return out;
+}
+
+LayerImage::~LayerImage() {
+    if (tex.image) pixman_image_unref(tex.image);
+}
 
 bool DrawOp::operator==(const DrawOp& o) const {
     if (kind != o.kind || blend != o.blend || hasSrc != o.hasSrc || flip != o.flip ||
@@ -471,6 +677,8 @@ void Painter::BeginFrame(const Affine& view, int targetWidth, int targetHeight) 
     view_ = view;
     targetW_ = targetWidth;
     targetH_ = targetHeight;
+    bounds_ = {0, 0, targetWidth, targetHeight};
+    layers_.clear();
     drawCalls_ = 0;
     texturesMade_ = 0;
     frame_++;
@@ -483,7 +691,7 @@ void Painter::SetRecording(std::vector<DrawOp>* ops) {
 }
 
 void Painter::Replay(const std::vector<DrawOp>& ops, const int area[4]) {
-    for (const DrawOp& op : ops) Make(op, area);
+    for (size_t i = compose_ ? FirstShown(ops, area) : 0; i < ops.size(); i++) Make(ops[i], area);
     if (!compose_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -497,7 +705,7 @@ void Painter::Make(const DrawOp& op, const int* area) {
     }
     if (box[2] <= box[0] || box[3] <= box[1]) return;
     if (compose_) {
-        if (target_) Compose(target_, op, box);
+        if (target_) Compose(target_, op, box, {});
         return;
     }
     if (area) {
@@ -508,7 +716,7 @@ void Painter::Make(const DrawOp& op, const int* area) {
 }
 
 void Painter::Emit(DrawOp& op, const float bounds[4]) {
-    int x0 = 0, y0 = 0, x1 = targetW_, y1 = targetH_;
+    int x0 = bounds_[0], y0 = bounds_[1], x1 = bounds_[2], y1 = bounds_[3];
     if (clipPx_) {
         x0 = int(clipPx_->x);
         y0 = int(clipPx_->y);
@@ -519,6 +727,19 @@ void Painter::Emit(DrawOp& op, const float bounds[4]) {
     y0 = std::max(y0, int(std::floor(bounds[1])));
     x1 = std::min(x1, int(std::ceil(bounds[2])));
     y1 = std::min(y1, int(std::ceil(bounds[3])));
+    if (op.kind == DrawOp::Kind::Copy && op.tex && op.flip == 0) {
+        // A copy at the texture's own size touches only the texture's content.
+        const int sx = op.hasSrc ? op.src[0] : 0, sy = op.hasSrc ? op.src[1] : 0;
+        const int sw = op.hasSrc ? op.src[2] : op.tex->w, sh = op.hasSrc ? op.src[3] : op.tex->h;
+        if (float(sw) == op.dst[2] && float(sh) == op.dst[3]) {
+            const int dx = int(op.dst[0]) - sx, dy = int(op.dst[1]) - sy;
+            const int* c = op.tex->content;
+            x0 = std::max(x0, dx + c[0]);
+            y0 = std::max(y0, dy + c[1]);
+            x1 = std::min(x1, dx + c[2]);
+            y1 = std::min(y1, dy + c[3]);
+        }
+    }
     if (x1 <= x0 || y1 <= y0) return;
     drawCalls_++;
     if (op.tex) {
@@ -573,10 +794,10 @@ void Painter::SetClip(const std::optional<Rect>& world) {
         x1 = int(std::floor(std::max(a.x, b.x) + 0.5f));
     int y0 = int(std::floor(std::min(a.y, b.y) + 0.5f)),
         y1 = int(std::floor(std::max(a.y, b.y) + 0.5f));
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, targetW_);
-    y1 = std::min(y1, targetH_);
+    x0 = std::max(x0, bounds_[0]);
+    y0 = std::max(y0, bounds_[1]);
+    x1 = std::min(x1, bounds_[2]);
+    y1 = std::min(y1, bounds_[3]);
     if (x1 <= x0 || y1 <= y0) {
         // SDL reads an empty clip rect as "no clipping"; skip the draws instead.
         clipEmpty_ = true;
@@ -595,7 +816,8 @@ float Painter::PixelScale(const Affine& model) const {
 
 bool Painter::Visible(float x0, float y0, float x1, float y1) const {
     if (clipEmpty_) return false;
-    float cx0 = 0, cy0 = 0, cx1 = float(targetW_), cy1 = float(targetH_);
+    float cx0 = float(bounds_[0]), cy0 = float(bounds_[1]), cx1 = float(bounds_[2]),
+          cy1 = float(bounds_[3]);
     if (clipPx_) {
         cx0 = clipPx_->x;
         cy0 = clipPx_->y;
@@ -609,6 +831,9 @@ Texture* Painter::Upload(const uint32_t* argb, int w, int h) {
     auto* t = new Texture;
     t->w = w;
     t->h = h;
+    ContentBounds(argb, w, h, t->content);
+    t->opaque = std::all_of(argb, argb + size_t(w) * size_t(h),
+                            [](uint32_t p) { return (p >> 24) == 255; });
     if (compose_) {
         t->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
         if (!t->image) {
@@ -1019,6 +1244,117 @@ void Painter::DrawText(const TextStyle& style, std::string_view text, Color colo
         float cy = blockTop - float(line * e->lineHeight) / scale - lineH;
         FillRect({cx, cy + lineH * 0.1f, caret->width, lineH * 0.8f}, model, caret->color);
     }
+}
+
+void Painter::BeginLayer(std::vector<DrawOp>* ops) {
+    layers_.push_back({recording_, clipEmpty_, clipPx_, bounds_});
+    recording_ = ops;
+    clipEmpty_ = false;
+    clipPx_.reset();
+    constexpr int kFar = 1 << 14;
+    bounds_ = {-kFar, -kFar, kFar, kFar};
+}
+
+void Painter::EndLayer() {
+    if (layers_.empty()) return;
+    const Saved& s = layers_.back();
+    recording_ = s.recording;
+    clipEmpty_ = s.clipEmpty;
+    clipPx_ = s.clipPx;
+    bounds_ = s.bounds;
+    layers_.pop_back();
+}
+
+void Painter::Redraw(LayerImage& layer, PixelArea a) {
+    a = Intersection(a, {layer.x, layer.y, layer.x + layer.tex.w, layer.y + layer.tex.h});
+    if (Empty(a)) return;
+    pixman_color_t clear{0, 0, 0, 0};
+    pixman_rectangle16_t r{int16_t(a[0] - layer.x), int16_t(a[1] - layer.y),
+                           uint16_t(a[2] - a[0]), uint16_t(a[3] - a[1])};
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, layer.tex.image, &clear, 1, &r);
+    for (size_t i = FirstShown(layer.ops, a.data()); i < layer.ops.size(); i++) {
+        Area box = Intersection(a, Bounds(layer.ops[i]));
+        if (!Empty(box)) Compose(layer.tex.image, layer.ops[i], box.data(), {layer.x, layer.y});
+    }
+    layerPixels_ += uint64_t(AreaOf(a));
+}
+
+void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> ops,
+                        const std::shared_ptr<LayerImage>* borrow) {
+    if (ops.empty() || clipEmpty_) return;
+    Area b = Bounds(ops[0]);
+    for (const DrawOp& op : ops) b = Union(b, Bounds(op));
+    const int w = b[2] - b[0], h = b[3] - b[1];
+    if (!compose_ || w > 8192 || h > 8192 ||
+        double(w) * h > 4.0 * double(targetW_) * targetH_ + double(1 << 20)) {
+        // Too large to keep: drawn call by call.
+        for (DrawOp& op : ops) {
+            const float o[4] = {float(op.clip[0]), float(op.clip[1]), float(op.clip[2]),
+                                float(op.clip[3])};
+            Emit(op, o);
+        }
+        return;
+    }
+    std::shared_ptr<LayerImage> use;
+    int dx = 0, dy = 0;
+    if (borrow && *borrow && SameMoved(**borrow, ops, dx, dy)) {
+        use = *borrow;
+    } else if (slot && SameMoved(*slot, ops, dx, dy)) {
+        use = slot;
+        slot->x += dx;
+        slot->y += dy;
+        slot->ops = std::move(ops);
+    } else if (slot && slot->x == b[0] && slot->y == b[1] && slot->tex.w == w && slot->tex.h == h) {
+        // In place: drawn again where the calls changed.
+        std::vector<Area> changed;
+        for (const Area& a : DamageBetween(slot->ops, ops))
+            if (Area in = Intersection(a, b); !Empty(in)) changed.push_back(in);
+        slot->ops = std::move(ops);
+        if (!changed.empty()) {
+            const uint64_t from = slot->tex.id, to = ++uploads_;
+            slot->tex.id = to;
+            for (const Area& a : changed) {
+                Redraw(*slot, a);
+                slot->changes.push_back(
+                    {from, to, {a[0] - b[0], a[1] - b[1], a[2] - b[0], a[3] - b[1]}});
+            }
+            while (slot->changes.size() > 32) slot->changes.pop_front();
+        }
+        use = slot;
+    } else {
+        auto fresh = std::make_shared<LayerImage>();
+        fresh->tex.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+        if (!fresh->tex.image) return;
+        fresh->tex.w = w;
+        fresh->tex.h = h;
+        fresh->tex.id = ++uploads_;
+        fresh->tex.content[2] = w;
+        fresh->tex.content[3] = h;
+        fresh->x = b[0];
+        fresh->y = b[1];
+        fresh->ops = std::move(ops);
+        Redraw(*fresh, b);
+        slot = fresh;
+        use = fresh;
+    }
+    // Covered whole by an opaque call, the image is opaque.
+    use->tex.opaque = LastCover(use->ops, b.data()) < use->ops.size();
+    DrawOp op;
+    op.kind = DrawOp::Kind::Copy;
+    op.tex = &use->tex;
+    op.layer = use;
+    op.dst[0] = float(b[0]);
+    op.dst[1] = float(b[1]);
+    op.dst[2] = float(w);
+    op.dst[3] = float(h);
+    const float bounds[4] = {float(b[0]), float(b[1]), float(b[2]), float(b[3])};
+    Emit(op, bounds);
+}
+
+uint64_t Painter::TakeLayerPixels() {
+    uint64_t n = layerPixels_;
+    layerPixels_ = 0;
+    return n;
 }
 
 }  // namespace eng

@@ -10,8 +10,10 @@
 //
 // Geometry comes in local units with a local-to-world transform; the view
 // maps world (screen pixels, y up) to the target's pixels (y down).
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <memory>
 #include <optional>
@@ -44,7 +46,13 @@ struct Texture {
     pixman_image* image = nullptr;
     int w = 0, h = 0;
     uint64_t id = 0;  // the upload, so a new texture at an old address differs
+    // The pixels that are not fully transparent (x0, y0, x1, y1); drawing the
+    // rest changes nothing, so copies are cut down to it.
+    int content[4] = {};
+    bool opaque = false;  // every pixel fully opaque: what lies under it does not show
 };
+
+struct LayerImage;
 
 // One draw call of a recorded frame, in the target's pixels. Equal ops draw
 // the same pixels, so two frames' lists tell where the screen changed.
@@ -67,7 +75,35 @@ struct DrawOp {
     double angle = 0;
     int clip[4] = {};     // x0, y0, x1, y1: the pixels the op may touch (clip and bounds)
     std::vector<Vertex> verts;
+    // A copy of a cached layer's image (tex), kept alive while a recorded
+    // frame shows it; texId is the image's version.
+    std::shared_ptr<const LayerImage> layer;
     bool operator==(const DrawOp& o) const;
+};
+
+using PixelArea = std::array<int, 4>;  // x0, y0, x1, y1
+
+// Where two recorded lists of draw calls differ, merged into a few areas:
+// the old and new place of every call that changed, or only the changed part
+// of a cached layer's image that stayed in place.
+std::vector<PixelArea> DamageBetween(const std::vector<DrawOp>& before,
+                                     const std::vector<DrawOp>& now);
+
+// The image of a cached subtree (compositing path), with the draw calls it
+// holds, so the next frame's calls tell where it must be drawn again.
+struct LayerImage {
+    Texture tex;            // premultiplied ARGB; tex.id is the version
+    int x = 0, y = 0;       // the target pixel of its top-left corner
+    std::vector<DrawOp> ops;  // what it holds, in target pixels at (x, y)
+    struct Change {
+        uint64_t from = 0, to = 0;  // versions
+        PixelArea area{};           // in the image's pixels
+    };
+    std::deque<Change> changes;  // the latest ones
+    LayerImage() = default;
+    LayerImage(const LayerImage&) = delete;
+    LayerImage& operator=(const LayerImage&) = delete;
+    ~LayerImage();
 };
 
 struct TextCaret {
@@ -117,6 +153,20 @@ class Painter {
     void SetRecording(std::vector<DrawOp>* ops);
     void Replay(const std::vector<DrawOp>& ops, const int area[4]);
 
+    // Cached subtrees (compositing path): between BeginLayer and EndLayer draw
+    // calls are recorded into ops, clipped by neither the target nor the clip
+    // around them. DrawLayer then draws them as one image through slot, made
+    // or redrawn only where the calls changed; borrow is another image that
+    // may hold the same calls at another place (the screen's, for a capture).
+    // Pixels equal those of drawing the calls one by one onto a transparent
+    // target.
+    void BeginLayer(std::vector<DrawOp>* ops);
+    void EndLayer();
+    void DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> ops,
+                   const std::shared_ptr<LayerImage>* borrow = nullptr);
+    // Pixels of cached images redrawn since the counter was last read.
+    uint64_t TakeLayerPixels();
+
     // Counters of the current frame and the caches.
     int drawCalls() const { return drawCalls_; }
     int texturesMade() const { return texturesMade_; }
@@ -161,6 +211,8 @@ class Painter {
     Texture* Upload(const uint32_t* argb, int w, int h);
     void DestroyTexture(Texture* t);
     void Make(const DrawOp& op, const int* area);
+    // Clears an area of a layer's image and draws its calls over it.
+    void Redraw(LayerImage& layer, PixelArea area);
     void Evict();
     // The draw calls, made or recorded. bounds: x0, y0, x1, y1 in pixels.
     void Emit(DrawOp& op, const float bounds[4]);
@@ -179,6 +231,17 @@ class Painter {
     int targetW_ = 0, targetH_ = 0;
     bool clipEmpty_ = false;
     std::optional<Rect> clipPx_;  // pixel rect of the clip, when set
+    // Where draw calls may land (x0, y0, x1, y1): the target, or far wider
+    // while a layer records.
+    PixelArea bounds_{};
+    struct Saved {
+        std::vector<DrawOp>* recording;
+        bool clipEmpty;
+        std::optional<Rect> clipPx;
+        PixelArea bounds;
+    };
+    std::vector<Saved> layers_;
+    uint64_t layerPixels_ = 0;
 
     std::unordered_map<SpriteKey, SpriteEntry, SpriteKeyHash> sprites_;
     std::list<SpriteKey> spriteLru_;  // most recent first

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/input/Input.h"
+#include "platform/render/CachedLayer.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/ui/Graphic.h"
@@ -33,11 +34,16 @@ bool OverridesSorting(const GameObject* g) {
     return UiTree::StartsOwnCanvas(g);
 }
 
-void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, bool inlineCanvases) {
-    if (!g->activeInHierarchy() || g->destroyPending()) return;
-    if (!isRoot && !inlineCanvases && OverridesSorting(g)) return;
-    UiTree::ApplyGroup(g, st);
-    if (st.alpha <= 0.001f) return;
+// Screen frames and captures keep cached layers' images apart.
+struct Walk {
+    bool inlineCanvases = false;  // nested canvases drawn in place (captures)
+    bool capture = false;
+};
+
+void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& walk);
+
+// A node's own graphics, then its children.
+void DrawContent(Painter& p, GameObject* g, const UiState& st, const Walk& walk) {
     if (!HidesOwnGraphic(g)) {
         bool clipSet = false;
         for (auto& comp : g->components()) {
@@ -56,8 +62,37 @@ void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, bool inlineCan
     }
     UiState child = st;
     child.clip = UiTree::Intersect(st.clip, UiTree::MaskRect(g));
-    for (size_t i = 0; i < g->childCount(); i++)
-        DrawNode(p, g->GetChild(i), child, false, inlineCanvases);
+    for (size_t i = 0; i < g->childCount(); i++) DrawNode(p, g->GetChild(i), child, false, walk);
+}
+
+// A cached subtree: recorded without the clip around it, drawn as one image
+// inside that clip.
+void DrawCached(Painter& p, GameObject* g, const UiState& st, CachedLayer& cache,
+                const Walk& walk) {
+    std::vector<DrawOp> ops;
+    UiState inner = st;
+    inner.clip.reset();
+    p.BeginLayer(&ops);
+    DrawContent(p, g, inner, walk);
+    p.EndLayer();
+    p.SetClip(st.clip);
+    if (walk.capture)
+        p.DrawLayer(cache.capture, std::move(ops), &cache.screen);
+    else
+        p.DrawLayer(cache.screen, std::move(ops));
+}
+
+void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& walk) {
+    if (!g->activeInHierarchy() || g->destroyPending()) return;
+    if (!isRoot && !walk.inlineCanvases && OverridesSorting(g)) return;
+    UiTree::ApplyGroup(g, st);
+    if (st.alpha <= 0.001f) return;
+    if (p.composes())
+        if (auto* cache = g->GetComponent<CachedLayer>(); cache && cache->enabled()) {
+            DrawCached(p, g, st, *cache, walk);
+            return;
+        }
+    DrawContent(p, g, st, walk);
 }
 
 // An OpenGL renderer whose driver rasterises on the CPU.
@@ -75,68 +110,10 @@ bool DrawsOnTheCpu(SDL_Renderer* r) {
     return false;
 }
 
-using Area = std::array<int, 4>;  // x0, y0, x1, y1
+using Area = PixelArea;
 
-bool Overlap(const Area& a, const Area& b) {
-    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
-}
-Area Union(const Area& a, const Area& b) {
-    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]),
-            std::max(a[3], b[3])};
-}
 long long AreaOf(const Area& a) {
     return (long long)(a[2] - a[0]) * (a[3] - a[1]);
-}
-
-// Adds a changed area, merging it with the ones it touches; past a few
-// areas, or where merging costs little, they become one.
-void AddDamage(std::vector<Area>& out, Area a) {
-    constexpr size_t kMaxAreas = 6;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < out.size(); i++) {
-            Area u = Union(out[i], a);
-            if (Overlap(out[i], a) || AreaOf(u) <= AreaOf(out[i]) + AreaOf(a) + 4096) {
-                a = u;
-                out.erase(out.begin() + long(i));
-                merged = true;
-                break;
-            }
-        }
-    }
-    out.push_back(a);
-    if (out.size() > kMaxAreas) {
-        Area all = out[0];
-        for (const Area& o : out) all = Union(all, o);
-        out.assign(1, all);
-    }
-}
-
-Area Bounds(const DrawOp& op) {
-    return {op.clip[0], op.clip[1], op.clip[2], op.clip[3]};
-}
-
-// Where two recorded frames differ: the old and new place of every op that
-// changed. Lists of the same length compare op by op; otherwise everything
-// between the common start and the common end changed.
-std::vector<Area> Damage(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now) {
-    std::vector<Area> out;
-    if (before.size() == now.size()) {
-        for (size_t i = 0; i < now.size(); i++)
-            if (!(before[i] == now[i])) {
-                AddDamage(out, Bounds(before[i]));
-                AddDamage(out, Bounds(now[i]));
-            }
-        return out;
-    }
-    size_t head = 0, tail = 0;
-    while (head < before.size() && head < now.size() && before[head] == now[head]) head++;
-    while (tail < before.size() - head && tail < now.size() - head &&
-           before[before.size() - 1 - tail] == now[now.size() - 1 - tail])
-        tail++;
-    for (size_t i = head; i < before.size() - tail; i++) AddDamage(out, Bounds(before[i]));
-    for (size_t i = head; i < now.size() - tail; i++) AddDamage(out, Bounds(now[i]));
-    return out;
 }
 
 }  // namespace
@@ -151,12 +128,12 @@ Renderer::~Renderer() {
 }
 
 void Renderer::DrawCanvases(Painter& p) {
-    for (auto& e : UiTree::Canvases()) DrawNode(p, e.object, e.inherited, true, false);
+    for (auto& e : UiTree::Canvases()) DrawNode(p, e.object, e.inherited, true, Walk{});
     p.SetClip(std::nullopt);
 }
 
 void Renderer::DrawSubtree(Painter& p, GameObject* root) {
-    if (root) DrawNode(p, root, UiState{}, true, true);
+    if (root) DrawNode(p, root, UiState{}, true, Walk{true, true});
     p.SetClip(std::nullopt);
 }
 
@@ -356,6 +333,7 @@ bool Renderer::DrawFrame(bool whole) {
     // one on screen. An accelerated back buffer is undefined after a present,
     // so there any change redraws it whole.
     std::vector<DrawOp> ops;
+    painter_->TakeLayerPixels();
     painter_->SetRecording(&ops);
     // World is screen pixels with y up; the target has y down.
     painter_->BeginFrame(Affine{1, 0, 0, -1, 0, float(h)}, w, h);
@@ -364,12 +342,13 @@ bool Renderer::DrawFrame(bool whole) {
     stats_.drawCalls = painter_->drawCalls();
     stats_.texturesMade = painter_->texturesMade();
     stats_.cachedBytes = painter_->cachedBytes();
+    stats_.layerPixels = painter_->TakeLayerPixels();
 
     std::vector<Area> damage;
     if (whole || !shownValid_ || shownW_ != w || shownH_ != h) {
         damage.push_back({0, 0, w, h});
     } else {
-        damage = Damage(shown_, ops);
+        damage = DamageBetween(shown_, ops);
         if (accelerated_ && !damage.empty()) damage.assign(1, {0, 0, w, h});
     }
     shown_ = std::move(ops);

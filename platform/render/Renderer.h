@@ -64,6 +64,7 @@ class Renderer {
         int texturesMade = 0;  // of the last drawn frame
         size_t cachedBytes = 0;
         uint64_t damagedPixels = 0;  // drawn again in the last frame
+        uint64_t layerPixels = 0;    // of cached layers' images, drawn again in the last frame
     };
     const Stats& stats() const { return stats_; }
 
@@ -74,7 +75,8 @@ class Renderer {
     const std::vector<DrawOp>& shownFrame() const { return shown_; }
     // Draws the frame on screen again, whole, from its recorded calls.
     void ReplayShown();
-    // Draws all canvases, or one subtree (nested canvases inline), with the painter's view.
+    // Draws all canvases, or one subtree (nested canvases inline, cached
+    // layers through their capture image), with the painter's view.
     static void DrawCanvases(Painter& p);
     static void DrawSubtree(Painter& p, GameObject* root);
 
