@@ -1,5 +1,6 @@
 // Drawing the editor's avatar: a full avatar (every slot showing a sprite,
-// tinted hair, skin and background) on the 1080 x 1920 headless screen,
+// the flat background on top of the other backgrounds; tinted hair, skin and
+// background) on the 1080 x 1920 headless screen,
 // drawn again where it changed after one slot or tint change, drawn whole
 // unchanged, and beside it, in the same run, a plain blit of the same pixels
 // drawn whole (the avatar captured once into one sprite and drawn as a
@@ -65,6 +66,9 @@ class Scene {
         canvas->SetColorHair(9, 36, 14);
         canvas->ReplaceColorHair(9);
         canvas->SetColorSkinAndBG(0, 4);
+        // The flat background picked, as the panel does: the backgrounds
+        // stacked above it are emptied, so its tint shows.
+        canvas->UncoverBackground(AvatarView::kFlatBackground);
         canvas->SetColorSkinAndBG(30, 3);
         eng::Canvas::ForceUpdateCanvases();
 
