@@ -434,6 +434,21 @@ void DrawNose(cairo_t* cr, const Look& k, int style) {
 }
 
 // --------------------------------------------------------------- mouth ---
+// Fills what shape() draws inside the current path (a tongue, teeth) and
+// leaves the path for its outline.
+template <class Shape>
+void FillInside(cairo_t* cr, Shape shape, const Rgba& c) {
+    cairo_path_t* outline = cairo_copy_path(cr);
+    {
+        Saved keep(cr);
+        cairo_clip(cr);
+        shape();
+        Fill(cr, c);
+    }
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
+}
+
 void DrawMouth(cairo_t* cr, const Look& k, int style) {
     double x = kCX, y = kMouthY;
     const Rgba line = Darker(k.lip, 0.7), inner = Hex(0xB8404E), tongue = Hex(0xF58C9C);
@@ -448,12 +463,7 @@ void DrawMouth(cairo_t* cr, const Look& k, int style) {
             cairo_curve_to(cr, x - 20, y + 30, x + 20, y + 30, x + 28, y - 8);
             cairo_close_path(cr);
             FillKeep(cr, inner);
-            {
-                Saved keep(cr);
-                cairo_clip_preserve(cr);
-                Ellipse(cr, x, y + 22, 20, 12);
-                Fill(cr, tongue);
-            }
+            FillInside(cr, [&] { Ellipse(cr, x, y + 22, 20, 12); }, tongue);
             Stroke(cr, line, 4);
             break;
         case 2:  // cat mouth
@@ -507,12 +517,7 @@ void DrawMouth(cairo_t* cr, const Look& k, int style) {
             cairo_curve_to(cr, x + 20, y + 22, x - 20, y + 22, x - 26, y - 6);
             cairo_close_path(cr);
             FillKeep(cr, inner);
-            {
-                Saved keep(cr);
-                cairo_clip_preserve(cr);
-                cairo_rectangle(cr, x - 30, y - 8, 60, 9);
-                Fill(cr, Hex(0xFFFFFF));
-            }
+            FillInside(cr, [&] { cairo_rectangle(cr, x - 30, y - 8, 60, 9); }, Hex(0xFFFFFF));
             Stroke(cr, line, 4);
             break;
     }
