@@ -177,6 +177,7 @@ bool SS_DailyDeal::ActionUnlock(int slot) {
     const eng::SpritePtr sprite = i < Items().size() ? Items()[i] : nullptr;
     if (!sprite) {
         eng::Log::Error("SS_DailyDeal: deal item " + std::to_string(i) + " has no sprite");
+        ShowNotGranted();
         return false;
     }
     DataPremiumitems premium;
@@ -185,6 +186,7 @@ bool SS_DailyDeal::ActionUnlock(int slot) {
     } catch (const std::exception& e) {
         // The stored list stays as it is; nothing is granted.
         eng::Log::Error(std::string("SS_DailyDeal: premiumItems is damaged: ") + e.what());
+        ShowNotGranted();
         return false;
     }
     premium.nameItems.push_back(sprite->name());
@@ -192,6 +194,13 @@ bool SS_DailyDeal::ActionUnlock(int slot) {
     if (rewardItem) rewardItem->SetActive(true);
     if (iconReward) iconReward->SetSprite(sprite);
     return true;
+}
+
+// One notice at a time, over the store; it goes by itself.
+void SS_DailyDeal::ShowNotGranted() {
+    if (notGranted_) eng::Destroy(notGranted_.get());
+    eng::GameObject* parent = screenStore ? screenStore->gameObject() : gameObject();
+    notGranted_ = eng::Layouts::Instantiate(kNotGrantedLayout, parent);
 }
 
 void SS_DailyDeal::BtCloseReward() {

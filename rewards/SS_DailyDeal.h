@@ -53,15 +53,21 @@ class SS_DailyDeal : public eng::Behaviour {
     void SaveDataIndexRandom();
     void stopWatch();
     void BtBuy(int slot);
-    // Grants the slot's item; false when nothing could be granted.
+    // Grants the slot's item; false when nothing could be granted, and the
+    // player is told so.
     bool ActionUnlock(int slot);
     void BtCloseReward();
     void ActionOut();
+
+    static constexpr const char* kNotGrantedLayout = "UI/Edit/NotificationNotGranted";
 
     // A stored draw the deal can show: six distinct indices of the items.
     static bool Usable(const std::vector<int>& draw);
 
   private:
+    void ShowNotGranted();
+    eng::Ref<eng::GameObject> notGranted_;
+
     const std::vector<eng::SpritePtr>& Items() const;
     void NewDraw();
     void StartCountdown();

@@ -11,6 +11,8 @@
 #include "foundation/Data.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/WallClock.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/QuitStamp.h"
@@ -157,6 +159,26 @@ TEST_F(StoreTest, TheCoinVideoPaysAHundredAndTheLabelCatchesUpAsTheCoinsLand) {
     EXPECT_EQ(label->text(), "120");
 }
 
+TEST_F(StoreTest, TheBalanceLabelShowsEveryDigitOnOneLineInsideItsCounter) {
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    eng::Text* label = store->coin->countCoin->textCoin.get();
+    const eng::Rect counter = label->transform().parent()->rect();
+    for (int coins : {0, 100, 250, 9999}) {
+        SCOPED_TRACE(coins);
+        Data::SetCountCoin(coins);
+        store->coin->countCoin->UpdateCoin();
+        eng::Canvas::ForceUpdateCanvases();
+        const eng::Rect box = label->transform().rect();
+        const eng::TextBlock block =
+            eng::LayoutText(label->style(), label->text(), 1, box.width, box.height);
+        ASSERT_TRUE(block.ok);
+        ASSERT_EQ(block.lines.size(), 1u);
+        EXPECT_EQ(block.lines[0].text, std::to_string(coins));
+        EXPECT_LE(block.width, counter.width - 2 * 100);
+    }
+}
+
 TEST_F(StoreTest, DealSlotsGrantTheirItemForAVideoOrCoinsAsOftenAsTheyAreBought) {
     ScreenStore* store = Open();
     ASSERT_NE(store, nullptr);
@@ -195,6 +217,40 @@ TEST_F(StoreTest, DealSlotsGrantTheirItemForAVideoOrCoinsAsOftenAsTheyAreBought)
     Tap(deal.btBuy[1]);
     EXPECT_EQ(Data::CountCoin(), price);
     EXPECT_EQ(eng::PlayerPrefs::GetString("premiumItems"), "[oops");
+}
+
+TEST_F(StoreTest, APurchaseThatCannotBeStoredTellsThePlayerAndKeepsTheStoredList) {
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    SS_DailyDeal& deal = *store->daily;
+    auto notices = [&] {
+        int n = 0;
+        for (auto& child : store->gameObject()->children())
+            if (child->name() == "NotificationNotGranted") ++n;
+        return n;
+    };
+    const char* damaged[] = {"[oops", R"({"nameItems":5})", "[]"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        eng::PlayerPrefs::SetString("premiumItems", text);
+        // A coin slot: nothing charged.
+        const int price = deal.priceItem.at(2);
+        Data::SetCountCoin(price);
+        Tap(deal.btBuy[2]);
+        EXPECT_EQ(Data::CountCoin(), price);
+        EXPECT_FALSE(deal.rewardItem->activeSelf());
+        EXPECT_EQ(notices(), 1);
+        // A video slot after its video: a second notice takes the first one's place.
+        Tap(deal.btBuy[3]);
+        host->Reward();
+        Frames(1);
+        EXPECT_FALSE(deal.rewardItem->activeSelf());
+        EXPECT_EQ(notices(), 1);
+        EXPECT_EQ(eng::PlayerPrefs::GetString("premiumItems"), text);
+        // The notice goes by itself.
+        Run(3.5);
+        EXPECT_EQ(notices(), 0);
+    }
 }
 
 TEST_F(StoreTest, HomeAndQuitStoreTheCountdownWithTheStamp) {
