@@ -1149,17 +1149,28 @@ const Painter::TextEntry* Painter::TextTexture(const TextStyle& style, std::stri
                                                Color color, float scale, float maxW, float maxH) {
     uint32_t c = Pack(color);
     int px = int(std::lround(float(style.fontSize) * scale));
-    std::string key;
-    key.reserve(text.size() + style.font.size() + 64);
+    // Built for every text drawn in a recorded frame, so in one buffer and
+    // without number formatting: the fixed fields, then the text and font.
+    struct Fields {
+        int px, lineSpacing, alignment, maxW, maxH;
+        uint32_t color, textSize;
+        uint8_t bold, wrap, truncate, unused;
+    } f;
+    std::memset(&f, 0, sizeof f);  // no stray padding bytes in the key
+    f.px = px;
+    f.lineSpacing = int(style.lineSpacing * 1000);
+    f.alignment = style.alignment % 3;
+    f.maxW = int(std::lround(maxW));
+    f.maxH = int(std::lround(maxH));
+    f.color = c;
+    f.textSize = uint32_t(text.size());
+    f.bold = style.bold;
+    f.wrap = style.wrap;
+    f.truncate = style.truncate;
+    std::string& key = textKey_;
+    key.assign(reinterpret_cast<const char*>(&f), sizeof f);
     key.append(text);
-    key += '\x1f';
-    key += style.font;
-    key += '\x1f';
-    key += std::to_string(px) + "," + (style.bold ? "b" : "r") + "," +
-           std::to_string(int(style.lineSpacing * 1000)) + "," + (style.wrap ? "w" : "o") +
-           (style.truncate ? "t" : "v") + std::to_string(style.alignment % 3) + "," +
-           std::to_string(int(std::lround(maxW))) + "," + std::to_string(int(std::lround(maxH))) +
-           "," + std::to_string(c);
+    key.append(style.font);
     if (auto it = texts_.find(key); it != texts_.end()) {
         textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
         it->second.usedFrame = frame_;
@@ -1210,7 +1221,7 @@ const Painter::TextEntry* Painter::TextTexture(const TextStyle& style, std::stri
     textLru_.push_front(key);
     e.lru = textLru_.begin();
     textBytes_ += e.bytes;
-    auto [it, inserted] = texts_.emplace(std::move(key), e);
+    auto [it, inserted] = texts_.emplace(key, e);
     Evict();
     return &it->second;
 }

@@ -256,6 +256,7 @@ class Painter {
     uint64_t frame_ = 0;
     std::unordered_map<std::string, TextEntry> texts_;
     std::list<std::string> textLru_;
+    std::string textKey_;  // the key being looked up
     size_t textBytes_ = 0;
     size_t budget_ = size_t(256) << 20;
 

@@ -14,15 +14,9 @@ namespace {
 
 uint64_t g_version = 0;
 
-void ApplyRootCanvas(GameObject* g) {
-    Canvas* canvas = nullptr;
-    for (auto* c : g->GetComponents<Canvas>())
-        if (c->enabled()) canvas = c;
+void ApplyRootCanvas(GameObject* g, Canvas* canvas, float scale) {
     if (!canvas || canvas->renderMode() == RenderMode::WorldSpace || !canvas->isRootCanvas())
         return;
-    float scale = 1;
-    for (auto* s : g->GetComponents<CanvasScaler>())
-        if (s->enabled()) scale = s->scaleFactor();
     Vec2 screen{float(Screen::width()), float(Screen::height())};
     RectTransform& t = g->transform();
     if (!g->parent()) {
@@ -35,13 +29,25 @@ void ApplyRootCanvas(GameObject* g) {
 
 void LayoutNode(GameObject* g) {
     if (!g->activeInHierarchy() || g->destroyPending()) return;
-    ApplyRootCanvas(g);
+    // The last enabled one of each kind counts. One pass over the components
+    // in place: this walks the whole tree whenever anything moved.
+    Canvas* canvas = nullptr;
+    float scale = 1;
     ContentSizeFitter* fitter = nullptr;
-    for (auto* f : g->GetComponents<ContentSizeFitter>())
-        if (f->enabled()) fitter = f;
     LayoutGroup* group = nullptr;
-    for (auto* l : g->GetComponents<LayoutGroup>())
-        if (l->enabled()) group = l;
+    for (auto& comp : g->components()) {
+        Component* c = comp.get();
+        if (auto* x = dynamic_cast<Canvas*>(c)) {
+            if (x->enabled()) canvas = x;
+        } else if (auto* x = dynamic_cast<CanvasScaler*>(c)) {
+            if (x->enabled()) scale = x->scaleFactor();
+        } else if (auto* x = dynamic_cast<ContentSizeFitter*>(c)) {
+            if (x->enabled()) fitter = x;
+        } else if (auto* x = dynamic_cast<LayoutGroup*>(c)) {
+            if (x->enabled()) group = x;
+        }
+    }
+    ApplyRootCanvas(g, canvas, scale);
     // Widths first, so heights (wrapped text) can depend on them.
     if (fitter) fitter->SetLayout(0);
     if (group) {

@@ -11,9 +11,10 @@
 namespace eng {
 namespace {
 
+// Walked every drawn frame: the components are read in place, not gathered.
 Canvas* EnabledCanvas(const GameObject* g) {
-    for (auto* c : g->GetComponents<Canvas>())
-        if (c->enabled()) return c;
+    for (auto& comp : g->components())
+        if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->enabled()) return c;
     return nullptr;
 }
 
@@ -47,8 +48,9 @@ std::vector<CanvasEntry> UiTree::Canvases() {
 }
 
 void UiTree::ApplyGroup(const GameObject* g, UiState& st) {
-    for (auto* grp : g->GetComponents<CanvasGroup>()) {
-        if (!grp->enabled()) continue;
+    for (auto& comp : g->components()) {
+        auto* grp = dynamic_cast<CanvasGroup*>(comp.get());
+        if (!grp || !grp->enabled()) continue;
         if (grp->ignoreParentGroups()) {
             st.alpha = grp->alpha();
             st.interactable = grp->interactable();
