@@ -53,9 +53,10 @@ bool DrawThroughSdl(Renderer& r, GameObject* subtree, const Rect& b, int width, 
     return true;
 }
 
-// The same with pixman into a transparent image of its own.
+// The same with pixman into a transparent image of its own, read straight
+// into the picture's channels (RGBA un-premultiplied).
 bool ComposeRegion(Painter& p, GameObject* subtree, const Rect& b, int width, int height,
-                   std::vector<uint8_t>& rgba) {
+                   bool alpha, Pixels& out) {
     pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0);
     if (!image) return false;
     pixman_image* screen = p.target();
@@ -67,17 +68,30 @@ bool ComposeRegion(Painter& p, GameObject* subtree, const Rect& b, int width, in
     }
     p.SetTarget(screen);
     const auto* px = pixman_image_get_data(image);
-    const int stride = pixman_image_get_stride(image) / 4;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            uint32_t v = px[size_t(y) * size_t(stride) + size_t(x)];
-            uint8_t* o = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-            o[0] = uint8_t(v >> 16);
-            o[1] = uint8_t(v >> 8);
-            o[2] = uint8_t(v);
-            o[3] = uint8_t(v >> 24);
+    const size_t stride = size_t(pixman_image_get_stride(image)) / 4;
+    const size_t channels = alpha ? 4 : 3;
+    out.data.resize(size_t(width) * size_t(height) * channels);
+    uint8_t* o = out.data.data();
+    for (int y = 0; y < height; y++) {
+        const uint32_t* row = px + size_t(y) * stride;
+        for (int x = 0; x < width; x++, o += channels) {
+            const uint32_t v = row[x];
+            unsigned r = (v >> 16) & 255, g = (v >> 8) & 255, bl = v & 255, a = v >> 24;
+            if (alpha && a != 0 && a != 255) {
+                r = std::min(255u, (r * 255u + a / 2) / a);
+                g = std::min(255u, (g * 255u + a / 2) / a);
+                bl = std::min(255u, (bl * 255u + a / 2) / a);
+            }
+            o[0] = uint8_t(r);
+            o[1] = uint8_t(g);
+            o[2] = uint8_t(bl);
+            if (alpha) o[3] = uint8_t(a);
         }
+    }
     pixman_image_unref(image);
+    out.width = width;
+    out.height = height;
+    out.channels = int(channels);
     return true;
 }
 
@@ -97,13 +111,13 @@ Pixels Capture::RenderRegion(GameObject* subtree, const Rect& world, int width, 
     if (!r.initialized() && !r.Init(true, Screen::width(), Screen::height())) return out;
     LayoutRebuilder::Update();
     const Rect& b = world;
-    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
     if (r.painter()->composes()) {
         // Composed into an image of its own: the screen is left as it is.
-        if (!ComposeRegion(*r.painter(), subtree, b, width, height, rgba)) return out;
-    } else if (!DrawThroughSdl(r, subtree, b, width, height, rgba)) {
+        if (!ComposeRegion(*r.painter(), subtree, b, width, height, alpha, out)) return {};
         return out;
     }
+    std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
+    if (!DrawThroughSdl(r, subtree, b, width, height, rgba)) return out;
     out.width = width;
     out.height = height;
     out.channels = alpha ? 4 : 3;
