@@ -25,8 +25,9 @@ namespace eng {
 namespace {
 
 bool HidesOwnGraphic(const GameObject* g) {
-    for (auto* m : g->GetComponents<Mask>())
-        if (m->enabled() && !m->showMaskGraphic()) return true;
+    for (auto& comp : g->components())
+        if (auto* m = dynamic_cast<Mask*>(comp.get()); m && m->enabled() && !m->showMaskGraphic())
+            return true;
     return false;
 }
 
