@@ -103,6 +103,7 @@ void BtWatchVideoInShop::RequestVideo(const std::string& position, const std::st
 
 void BtWatchVideoInShop::OnTap() {
     PlaySoundClick();
+    if (!CanChange()) return;
     RequestVideo("popup_shop", "unlock_item_in_shop", &BtWatchVideoInShop::ActionGetReward);
 }
 
@@ -111,6 +112,7 @@ void BtWatchVideoInShop::BuyItemBuyVideo() {
 }
 
 void BtWatchVideoInShop::ActionGetReward() {
+    if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     if (!row) return;
@@ -126,6 +128,7 @@ void BtWatchVideoInShop::ActionGetReward() {
 }
 
 void BtWatchVideoInShop::BuyItemByCoin() {
+    if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     if (!row || Data::CountCoin() < row->coinBuyItem) return;
@@ -158,10 +161,12 @@ void BtWatchVideoInShop::BtTryOut() {
 
 void BtWatchVideoInShop::BuyTryOutByVideo() {
     PlaySoundClick();
+    if (!CanChange()) return;
     RequestVideo("shop", "tryout_avatar", &BtWatchVideoInShop::ActionTryOut);
 }
 
 void BtWatchVideoInShop::ActionTryOut() {
+    if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     if (!row) return;
@@ -180,6 +185,7 @@ void BtWatchVideoInShop::ActionTryOut() {
 }
 
 void BtWatchVideoInShop::BuyTryOutByCoin() {
+    if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     if (!row || Data::CountCoin() < row->coinTryOrSave) return;
@@ -196,10 +202,12 @@ void BtWatchVideoInShop::BtSave() {
 }
 
 void BtWatchVideoInShop::BuySaveByVideo() {
+    if (!CanChange()) return;
     RequestVideo("shop", "save_avatar", &BtWatchVideoInShop::ActionSave);
 }
 
 void BtWatchVideoInShop::ActionSave() {
+    if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     if (!row) return;
@@ -220,6 +228,7 @@ void BtWatchVideoInShop::ActionSave() {
 }
 
 void BtWatchVideoInShop::BuySaveByCoin() {
+    if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     // Only a purchase that happened is logged.
@@ -232,6 +241,10 @@ void BtWatchVideoInShop::BuySaveByCoin() {
         shopController->SaveAvatar(_indexAvatar);
     }
     EventBuy("coin");
+}
+
+bool BtWatchVideoInShop::CanChange() {
+    return !shopController || shopController->CanChangeStatus();
 }
 
 void BtWatchVideoInShop::EventBuy(const std::string& type) {

@@ -64,4 +64,6 @@ class BtWatchVideoInShop : public eng::Behaviour {
     void RequestVideo(const std::string& position, const std::string& rewardType,
                       void (BtWatchVideoInShop::*then)());
     void PlaySoundClick();
+    // False (and the player told) when the offer states cannot be written.
+    bool CanChange();
 };

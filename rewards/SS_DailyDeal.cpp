@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/NotGrantedNotice.h"
 #include "rewards/QuitStamp.h"
 #include "rewards/ScreenStore.h"
 
@@ -196,11 +197,9 @@ bool SS_DailyDeal::ActionUnlock(int slot) {
     return true;
 }
 
-// One notice at a time, over the store; it goes by itself.
+// Over the whole store; it goes by itself.
 void SS_DailyDeal::ShowNotGranted() {
-    if (notGranted_) eng::Destroy(notGranted_.get());
-    eng::GameObject* parent = screenStore ? screenStore->gameObject() : gameObject();
-    notGranted_ = eng::Layouts::Instantiate(kNotGrantedLayout, parent);
+    rewards::ShowNotGranted(screenStore ? screenStore->gameObject() : gameObject(), notGranted_);
 }
 
 void SS_DailyDeal::BtCloseReward() {

@@ -59,14 +59,12 @@ class SS_DailyDeal : public eng::Behaviour {
     void BtCloseReward();
     void ActionOut();
 
-    static constexpr const char* kNotGrantedLayout = "UI/Edit/NotificationNotGranted";
-
     // A stored draw the deal can show: six distinct indices of the items.
     static bool Usable(const std::vector<int>& draw);
 
   private:
     void ShowNotGranted();
-    eng::Ref<eng::GameObject> notGranted_;
+    eng::Ref<eng::GameObject> notGranted_;  // the notice on screen, if any
 
     const std::vector<eng::SpritePtr>& Items() const;
     void NewDraw();

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rewards/BtWatchVideoInShop.h"
+#include "rewards/NotGrantedNotice.h"
 #include "rewards/PopupConfirmInShop.h"
 
 ENG_REGISTER_COMPONENT(ShopController);
@@ -97,7 +98,7 @@ StatusBtShop ShopController::ReadStatus() {
     try {
         status = Data::GetStatusBtShop();
     } catch (const std::exception& e) {
-        // The stored text stays until the player's next purchase step.
+        // The stored text stays; purchase steps refuse to write over it.
         eng::Log::Error(std::string("ShopController: statusBtShop1 is damaged, using the default "
                                     "offers: ") +
                         e.what());
@@ -107,6 +108,18 @@ StatusBtShop ShopController::ReadStatus() {
     for (size_t i = status.StatusBts.size(); i < defaults.StatusBts.size(); ++i)
         status.StatusBts.push_back(defaults.StatusBts[i]);
     return status;
+}
+
+bool ShopController::CanChangeStatus() {
+    try {
+        Data::GetStatusBtShop();
+        return true;
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("ShopController: statusBtShop1 is damaged, nothing bought: ") +
+                        e.what());
+    }
+    rewards::ShowNotGranted(gameObject(), notGranted_);
+    return false;
 }
 
 namespace {

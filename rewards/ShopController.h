@@ -77,9 +77,13 @@ class ShopController : public eng::Behaviour {
     // The stored offer states. A damaged record reads as the default table
     // (and is logged); a short one is padded with the default rows.
     static StatusBtShop ReadStatus();
+    // False when the stored offer states are damaged: the player is told, the
+    // stored text stays as it is and the purchase step does nothing.
+    bool CanChangeStatus();
 
   private:
     eng::Json configShopData_;  // content: the table's data asset
     BtWatchVideoInShop* Selected() const;
     void PlaySoundClick();
+    eng::Ref<eng::GameObject> notGranted_;  // the notice on screen, if any
 };

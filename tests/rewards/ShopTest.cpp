@@ -121,16 +121,49 @@ TEST_F(ShopTest, VideosCountTowardEachOfferUntilItsLimitBuysIt) {
     EXPECT_EQ(Counter(*shop->listProduct[1]), "AD(1/3)");
 }
 
-TEST_F(ShopTest, ADamagedOrShortRecordReadsAsTheDefaultsAndIsKeptUntilAPurchaseStep) {
-    eng::PlayerPrefs::SetString("statusBtShop1", "{not json");
-    ShopController* shop = OpenShop();
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(Counter(*shop->listProduct[5]), "AD(0/4)");
-    EXPECT_FALSE(errors_.empty());
-    EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtShop1"), "{not json");
-    shop->listProduct[5]->ActionGetReward();
-    EXPECT_EQ(Row(5).countVideoBuyItem, 1);
-    EXPECT_EQ(Row(0), StatusBtShop{}.StatusBts[0]);
+TEST_F(ShopTest, ADamagedRecordReadsAsTheDefaultsAndNoPurchaseStepWritesOverIt) {
+    for (const char* damaged : {"{not json", R"({"StatusBts":"x"})", "[1,2]"}) {
+        SCOPED_TRACE(damaged);
+        eng::PlayerPrefs::SetString("statusBtShop1", damaged);
+        Data::SetCountCoin(1000);
+        ShopController* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(Counter(*shop->listProduct[5]), "AD(0/4)");
+        EXPECT_FALSE(errors_.empty());
+        auto notices = [&] {
+            int n = 0;
+            for (auto& child : shop->gameObject()->children())
+                n += child->name() == "NotificationNotGranted";
+            return n;
+        };
+        // No video is asked for a purchase that could not be stored.
+        host->videos.clear();
+        BtWatchVideoInShop& cell = *shop->listProduct[5];
+        Tap(cell.btWatchV);
+        EXPECT_TRUE(host->videos.empty());
+        Frames(1);
+        EXPECT_EQ(notices(), 1);
+        cell.BuyTryOutByVideo();
+        cell.BuySaveByVideo();
+        EXPECT_TRUE(host->videos.empty());
+        // Nor does a step reached otherwise write or charge; one notice shows.
+        cell.ActionGetReward();
+        cell.BuyItemByCoin();
+        cell.ActionTryOut();
+        cell.BuyTryOutByCoin();
+        cell.ActionSave();
+        cell.BuySaveByCoin();
+        Frames(1);
+        EXPECT_EQ(notices(), 1);
+        EXPECT_FALSE(shop->popupRW->activeSelf());
+        EXPECT_FALSE(SoldOut(cell));
+        EXPECT_EQ(Data::CountCoin(), 1000);
+        EXPECT_EQ(UnlockedSlots(5, 1), 0);
+        EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtShop1"), damaged);
+        eng::Destroy(shop->gameObject());
+        Frames(1);
+    }
+    eng::PlayerPrefs::DeleteKey("statusBtShop1");
 
     // Three stored rows: the others are the default ones.
     StatusBtShop three;
