@@ -1,7 +1,8 @@
 // Drawing the editor's avatar: a full avatar (every slot showing a sprite,
 // the flat background on top of the other backgrounds; tinted hair, skin and
 // background) on the 1080 x 1920 headless screen,
-// drawn again where it changed after one slot or tint change, drawn whole
+// drawn again where it changed after one slot or tint change or a step of a
+// dragged sticker, drawn whole
 // unchanged, and beside it, in the same run, a plain blit of the same pixels
 // drawn whole (the avatar captured once into one sprite and drawn as a
 // single image).
@@ -70,6 +71,7 @@ class Scene {
         // stacked above it are emptied, so its tint shows.
         canvas->UncoverBackground(AvatarView::kFlatBackground);
         canvas->SetColorSkinAndBG(30, 3);
+        canvas->CreateSticker(AvatarView::kSticker, 0);
         eng::Canvas::ForceUpdateCanvases();
 
         // The baseline: the same 1024 x 1024 pixels, once, at the same place.
@@ -129,6 +131,17 @@ void BM_AvatarAfterTintChange(benchmark::State& state) {
     }
 }
 
+void BM_AvatarStickerDragged(benchmark::State& state) {
+    g_scene->ShowAvatar(true);
+    eng::GameObject* sticker = g_scene->canvas->listSticker.at(0).get();
+    int k = 0;
+    for (auto _ : state) {
+        ++k;
+        sticker->transform().SetLocalPosition({float(k % 40) * 4, float(k % 40) * 3});
+        eng::Renderer::Get().Render();
+    }
+}
+
 // A frame drawn whole: an unchanged frame is not drawn at all.
 void RedrawWhole() {
     eng::Renderer::Get().Invalidate();
@@ -149,6 +162,7 @@ BENCHMARK(BM_PlainBlitBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarUnchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarAfterSlotChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarAfterTintChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarStickerDragged)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -178,7 +192,8 @@ int main(int argc, char** argv) {
     auto base = reporter.perFrame.find("BM_PlainBlitBaseline");
     if (base != reporter.perFrame.end() && base->second > 0)
         for (const char* name :
-             {"BM_AvatarUnchanged", "BM_AvatarAfterSlotChange", "BM_AvatarAfterTintChange"})
+             {"BM_AvatarUnchanged", "BM_AvatarAfterSlotChange", "BM_AvatarAfterTintChange",
+              "BM_AvatarStickerDragged"})
             if (auto it = reporter.perFrame.find(name); it != reporter.perFrame.end())
                 std::printf("ratio %s / plain blit: %.2f\n", name + 3, it->second / base->second);
     g_scene = nullptr;

@@ -556,9 +556,10 @@ bool Contains(const Area& outer, const Area& inner) {
            outer[3] >= inner[3];
 }
 
-// The last call that covers an area with opaque pixels, or ops.size().
-size_t LastCover(const std::vector<DrawOp>& ops, const int* area) {
-    for (size_t i = ops.size(); i-- > 0;) {
+// The last of the first count calls that covers an area with opaque pixels,
+// or ops.size().
+size_t LastCover(const std::vector<DrawOp>& ops, const int* area, size_t count) {
+    for (size_t i = std::min(count, ops.size()); i-- > 0;) {
         const DrawOp& op = ops[i];
         if (op.clip[0] > area[0] || op.clip[1] > area[1] || op.clip[2] < area[2] ||
             op.clip[3] < area[3])
@@ -570,8 +571,8 @@ size_t LastCover(const std::vector<DrawOp>& ops, const int* area) {
 
 // The first call whose pixels show in an area: the last that covers it with
 // opaque pixels hides all before it (their pixels are drawn over exactly).
-size_t FirstShown(const std::vector<DrawOp>& ops, const int* area) {
-    size_t i = LastCover(ops, area);
+size_t FirstShown(const std::vector<DrawOp>& ops, const int* area, size_t count = size_t(-1)) {
+    size_t i = LastCover(ops, area, count);
     return i == ops.size() ? 0 : i;
 }
 
@@ -625,6 +626,7 @@ std::vector<PixelArea> DamageBetween(const std::vector<DrawOp>& before,
 
 LayerImage::~LayerImage() {
     if (tex.image) pixman_image_unref(tex.image);
+    if (below) pixman_image_unref(below);
 }
 
 bool DrawOp::operator==(const DrawOp& o) const {
@@ -1279,11 +1281,19 @@ void Painter::EndLayer() {
 void Painter::Redraw(LayerImage& layer, PixelArea a) {
     a = Intersection(a, {layer.x, layer.y, layer.x + layer.tex.w, layer.y + layer.tex.h});
     if (Empty(a)) return;
-    pixman_color_t clear{0, 0, 0, 0};
-    pixman_rectangle16_t r{int16_t(a[0] - layer.x), int16_t(a[1] - layer.y),
-                           uint16_t(a[2] - a[0]), uint16_t(a[3] - a[1])};
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, layer.tex.image, &clear, 1, &r);
-    for (size_t i = FirstShown(layer.ops, a.data()); i < layer.ops.size(); i++) {
+    const int x = a[0] - layer.x, y = a[1] - layer.y, w = a[2] - a[0], h = a[3] - a[1];
+    size_t i = FirstShown(layer.ops, a.data());
+    if (layer.below && i < layer.belowCount) {
+        // The calls under the changed one, composed once already.
+        pixman_image_composite32(PIXMAN_OP_SRC, layer.below, nullptr, layer.tex.image, x, y, 0, 0,
+                                 x, y, w, h);
+        i = layer.belowCount;
+    } else {
+        pixman_color_t clear{0, 0, 0, 0};
+        pixman_rectangle16_t r{int16_t(x), int16_t(y), uint16_t(w), uint16_t(h)};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, layer.tex.image, &clear, 1, &r);
+    }
+    for (; i < layer.ops.size(); i++) {
         Area box = Intersection(a, Bounds(layer.ops[i]));
         if (!Empty(box)) Compose(layer.tex.image, layer.ops[i], box.data(), {layer.x, layer.y});
     }
@@ -1320,8 +1330,17 @@ void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> o
         std::vector<Area> changed;
         for (const Area& a : DamageBetween(slot->ops, ops))
             if (Area in = Intersection(a, b); !Empty(in)) changed.push_back(in);
+        size_t first = 0;
+        while (first < slot->ops.size() && first < ops.size() && slot->ops[first] == ops[first])
+            first++;
         slot->ops = std::move(ops);
         if (!changed.empty()) {
+            // The same call changing again (a dragged sticker, a colour being
+            // picked): what lies under it is kept composed, so each change
+            // redraws only the calls from it up.
+            if (slot->below && first < slot->belowCount) DropBelow(*slot);
+            if (!slot->below && first > 0 && first == slot->lastFirst) KeepBelow(*slot, first);
+            slot->lastFirst = first;
             const uint64_t from = slot->tex.id, to = ++uploads_;
             slot->tex.id = to;
             for (const Area& a : changed) {
@@ -1349,7 +1368,7 @@ void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> o
         use = fresh;
     }
     // Covered whole by an opaque call, the image is opaque.
-    use->tex.opaque = LastCover(use->ops, b.data()) < use->ops.size();
+    use->tex.opaque = LastCover(use->ops, b.data(), use->ops.size()) < use->ops.size();
     DrawOp op;
     op.kind = DrawOp::Kind::Copy;
     op.tex = &use->tex;
@@ -1360,6 +1379,25 @@ void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> o
     op.dst[3] = float(h);
     const float bounds[4] = {float(b[0]), float(b[1]), float(b[2]), float(b[3])};
     Emit(op, bounds);
+}
+
+void Painter::KeepBelow(LayerImage& layer, size_t count) {
+    const int w = layer.tex.w, h = layer.tex.h;
+    layer.below = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    if (!layer.below) return;
+    layer.belowCount = count;
+    const Area all{layer.x, layer.y, layer.x + w, layer.y + h};
+    for (size_t i = FirstShown(layer.ops, all.data(), count); i < count; i++) {
+        Area box = Intersection(all, Bounds(layer.ops[i]));
+        if (!Empty(box)) Compose(layer.below, layer.ops[i], box.data(), {layer.x, layer.y});
+    }
+    layerPixels_ += uint64_t(w) * uint64_t(h);
+}
+
+void Painter::DropBelow(LayerImage& layer) {
+    if (layer.below) pixman_image_unref(layer.below);
+    layer.below = nullptr;
+    layer.belowCount = 0;
 }
 
 uint64_t Painter::TakeLayerPixels() {

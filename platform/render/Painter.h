@@ -100,6 +100,10 @@ struct LayerImage {
         PixelArea area{};           // in the image's pixels
     };
     std::deque<Change> changes;  // the latest ones
+    // The first belowCount calls composed alone (premultiplied), kept while
+    // changes start above them; lastFirst: where the last change started.
+    pixman_image* below = nullptr;
+    size_t belowCount = 0, lastFirst = 0;
     LayerImage() = default;
     LayerImage(const LayerImage&) = delete;
     LayerImage& operator=(const LayerImage&) = delete;
@@ -213,6 +217,8 @@ class Painter {
     void Make(const DrawOp& op, const int* area);
     // Clears an area of a layer's image and draws its calls over it.
     void Redraw(LayerImage& layer, PixelArea area);
+    void KeepBelow(LayerImage& layer, size_t count);
+    void DropBelow(LayerImage& layer);
     void Evict();
     // The draw calls, made or recorded. bounds: x0, y0, x1, y1 in pixels.
     void Emit(DrawOp& op, const float bounds[4]);

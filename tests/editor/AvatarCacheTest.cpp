@@ -123,12 +123,21 @@ TEST_F(AvatarCacheTest, ADraggedStickerRedrawsOnlyItsPlaceInTheImage) {
     ASSERT_TRUE(cache && cache->screen);
     const uint64_t whole = uint64_t(cache->screen->tex.w) * uint64_t(cache->screen->tex.h);
     eng::GameObject* s = c->listSticker[0].get();
-    for (int i = 1; i <= 5; i++) {
+    // The second step keeps the layers under the sticker composed; from then
+    // on a step redraws the sticker's old and new place from that.
+    for (int i = 1; i <= 6; i++) {
         s->transform().SetLocalPosition({float(i) * 10, float(i) * 6});
         eng::Engine::Get().RunFrames(1);
         EXPECT_GT(r.stats().layerPixels, 0u);
-        EXPECT_LT(r.stats().layerPixels, whole / 2) << "step " << i;
+        if (i > 2) EXPECT_LT(r.stats().layerPixels, whole / 2) << "step " << i;
+        ExpectSameAsUncached(c, "dragged");
     }
+    EXPECT_TRUE(cache->screen->below);
+    // A change under the sticker drops what was kept.
+    c->SetSpritePart(16, 1);
+    eng::Engine::Get().RunFrames(1);
+    EXPECT_FALSE(cache->screen->below);
+    ExpectSameAsUncached(c, "outfit after the drag");
 }
 
 TEST_F(AvatarCacheTest, EveryViewOverTheLayersCachesThemWithTheItems) {
