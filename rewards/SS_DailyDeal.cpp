@@ -118,14 +118,16 @@ void SS_DailyDeal::SetSprite() {
 
 void SS_DailyDeal::SaveDataIndexRandom() {
     eng::Log::Info("save");
-    IndexRandomDailyDeal record;
     try {
-        record = Data::GetDataIndexRandomDD();
-    } catch (const std::exception&) {
-        // A damaged draw is replaced by the new one.
+        IndexRandomDailyDeal record = Data::GetDataIndexRandomDD();
+        record.indexRandoms = indexRandom;
+        Data::SetDataIndexRandomDD(record);
+    } catch (const std::exception& e) {
+        // A damaged record is kept as it is; the new draw shows for this opening.
+        eng::Log::Error(std::string("SS_DailyDeal: the stored draw is damaged, the new one is "
+                                    "not stored: ") +
+                        e.what());
     }
-    record.indexRandoms = indexRandom;
-    Data::SetDataIndexRandomDD(record);
     timeStop = kPeriod;
     StartCountdown();
 }

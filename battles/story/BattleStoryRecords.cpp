@@ -24,15 +24,24 @@ StatusBtLevel BattleStoryRecords::ReadStatusBtLevel() {
     return record;
 }
 
-void BattleStoryRecords::StoreWin(int levelIndex, bool win) {
+bool BattleStoryRecords::StoreWin(int levelIndex, bool win) {
     if (levelIndex < 0 || levelIndex >= int(StatusBtLevel::kLevelCount)) {
         eng::Log::Error("BattleStoryRecords: no result entry for level index " +
                         std::to_string(levelIndex));
-        return;
+        return false;
+    }
+    try {
+        Data::GetStatusBtLevelBattle();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("BattleStoryRecords: the level results are damaged, the "
+                                    "result was not stored (") +
+                        e.what() + ")");
+        return false;
     }
     StatusBtLevel record = ReadStatusBtLevel();
     record.statusLevels[size_t(levelIndex)].win = win;
     Data::SetStatusBtLevelBattle(record);
+    return true;
 }
 
 std::optional<ConfigOrderLevel> BattleStoryRecords::ReadOrder() {

@@ -16,7 +16,9 @@ class BattleStoryRecords {
     // with the stored text left as it is. A short list is padded to 40.
     static StatusBtLevel ReadStatusBtLevel();
     // Stores the result of level index (0-based) and keeps the other entries.
-    static void StoreWin(int levelIndex, bool win);
+    // False when nothing was stored: a bad index, or damaged stored results,
+    // which are never written over.
+    static bool StoreWin(int levelIndex, bool win);
 
     // The remote map order; nothing when the text is blank or not an object.
     static std::optional<ConfigOrderLevel> ReadOrder();

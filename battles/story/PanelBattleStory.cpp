@@ -19,6 +19,7 @@
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
+#include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/input/Input.h"
@@ -352,7 +353,9 @@ void PanelBattleStory::SetUserWin() {
     const int mine = viewPoint_1 ? viewPoint_1->countPoint : 0;
     const int theirs = viewPoint_2 ? viewPoint_2->countPoint : 0;
     userWin = theirs < mine;  // a tie goes to the rival
-    BattleStoryRecords::StoreWin(Level() - 1, userWin);
+    // Damaged stored results are kept; the player learns the star will not show.
+    if (!BattleStoryRecords::StoreWin(Level() - 1, userWin))
+        eng::Layouts::Instantiate(kResultNotSavedLayout, gameObject());
 }
 
 void PanelBattleStory::MoveBackBgAvatar() {

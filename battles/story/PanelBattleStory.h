@@ -29,6 +29,7 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     static constexpr int kBasePoint = 100, kPerEdit = 4, kPerUnlock = 3;
     static constexpr int kNameLimit = 7, kNamePrice = 50, kWinHearts = 100;
     static constexpr float kTapGap = 0.3f;
+    static constexpr const char* kResultNotSavedLayout = "UI/BattleStory/NotificationResultNotSaved";
 
     static eng::Ref<PanelBattleStory> instance;
 

@@ -60,18 +60,23 @@ TEST_F(RecordsTest, BlankOrDamagedRemoteTextsFallBack) {
     }
 }
 
-TEST_F(RecordsTest, DamagedResultsReadFreshAndStayStoredUntilAResultIsStored) {
-    eng::PlayerPrefs::SetString("statusBtLevel", "{broken");
+TEST_F(RecordsTest, DamagedResultsReadFreshAndAreNeverWrittenOver) {
+    for (const char* damaged : {"{broken", "[1,2]", R"({"statusLevels":"x"})"}) {
+        SCOPED_TRACE(damaged);
+        eng::PlayerPrefs::SetString("statusBtLevel", damaged);
+        StatusBtLevel read = Records::ReadStatusBtLevel();
+        EXPECT_EQ(read.statusLevels.size(), StatusBtLevel::kLevelCount);
+        EXPECT_TRUE(Logged("the level results cannot be read"));
+        EXPECT_FALSE(Records::StoreWin(4, true));
+        EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtLevel"), damaged);
+    }
+    eng::PlayerPrefs::DeleteKey("statusBtLevel");
+    EXPECT_TRUE(Records::StoreWin(4, true));
     StatusBtLevel read = Records::ReadStatusBtLevel();
-    EXPECT_EQ(read.statusLevels.size(), StatusBtLevel::kLevelCount);
-    EXPECT_TRUE(Logged("the level results cannot be read"));
-    EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtLevel"), "{broken") << "reading writes nothing";
-
-    Records::StoreWin(4, true);
-    read = Records::ReadStatusBtLevel();
     ASSERT_EQ(read.statusLevels.size(), StatusBtLevel::kLevelCount);
     EXPECT_TRUE(read.statusLevels[4].win);
     EXPECT_FALSE(read.statusLevels[3].win);
+    EXPECT_FALSE(Records::StoreWin(int(StatusBtLevel::kLevelCount), true));
 
     // A short list keeps its entries and is padded.
     eng::PlayerPrefs::SetString("statusBtLevel",

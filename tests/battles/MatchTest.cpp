@@ -20,6 +20,7 @@
 #include "foundation/Data.h"
 #include "foundation/FxCoin.h"
 #include "foundation/SeamlessData.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -95,6 +96,20 @@ TEST_F(MatchTest, ATieGoesToTheRivalAndTheResultIsStoredForTheLevel) {
         EXPECT_EQ(panel->userWin, c.win) << c.mine << " vs " << c.theirs;
         EXPECT_EQ(BattleStoryRecords::ReadStatusBtLevel().statusLevels[2].win, c.win);
     }
+    auto notices = [&] {
+        int n = 0;
+        for (auto& child : panel->gameObject()->children())
+            n += child->name() == "NotificationResultNotSaved";
+        return n;
+    };
+    EXPECT_EQ(notices(), 0);
+    // Damaged stored results are kept and the player is told.
+    eng::PlayerPrefs::SetString("statusBtLevel", "{broken");
+    panel->viewPoint_1->countPoint = 130;
+    panel->SetUserWin();
+    EXPECT_TRUE(panel->userWin);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtLevel"), "{broken");
+    EXPECT_EQ(notices(), 1);
 }
 
 TEST_F(MatchTest, TheNewestLevelOpensTheNextWonOrLostAndOlderLevelsChangeNothing) {

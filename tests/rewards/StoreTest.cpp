@@ -113,10 +113,12 @@ TEST_F(StoreTest, ABadStoredDrawOrCountdownIsRedrawnOrClamped) {
         int seconds;
         bool redraw;
         int timeStop;
+        bool damaged = false;  // the stored text stays; the new draw is only shown
     };
     const Case cases[] = {
         {"good", R"({"indexRandoms":[1,10,17,22,35,55]})", 500, false, 499},
-        {"not JSON", "{broken", 500, true, 57599},
+        {"not JSON", "{broken", 500, true, 57599, true},
+        {"wrong shape", R"({"indexRandoms":"x"})", 500, true, 57599, true},
         {"five long", R"({"indexRandoms":[1,10,17,22,35]})", 500, true, 57599},
         {"out of range", R"({"indexRandoms":[1,10,17,22,35,60]})", 500, true, 57599},
         {"duplicates", R"({"indexRandoms":[1,10,17,22,35,35]})", 500, true, 57599},
@@ -135,7 +137,10 @@ TEST_F(StoreTest, ABadStoredDrawOrCountdownIsRedrawnOrClamped) {
         EXPECT_TRUE(SS_DailyDeal::Usable(deal.indexRandom));
         const std::vector<int> kept{1, 10, 17, 22, 35, 55};
         EXPECT_EQ(deal.indexRandom != kept, c.redraw);
-        EXPECT_EQ(Stored(), deal.indexRandom);
+        if (c.damaged)
+            EXPECT_EQ(eng::PlayerPrefs::GetString("indexRandomDailyDeal"), c.draw);
+        else
+            EXPECT_EQ(Stored(), deal.indexRandom);
         EXPECT_EQ(deal.timeStop, c.timeStop);
         Home(store);
     }
