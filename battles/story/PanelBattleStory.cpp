@@ -354,8 +354,12 @@ void PanelBattleStory::SetUserWin() {
     const int theirs = viewPoint_2 ? viewPoint_2->countPoint : 0;
     userWin = theirs < mine;  // a tie goes to the rival
     // Damaged stored results are kept; the player learns the star will not show.
-    if (!BattleStoryRecords::StoreWin(Level() - 1, userWin))
-        eng::Layouts::Instantiate(kResultNotSavedLayout, gameObject());
+    // The notice goes over the whole level, avatars included.
+    if (!BattleStoryRecords::StoreWin(Level() - 1, userWin)) {
+        eng::RectTransform* level = transform().parent();
+        eng::Layouts::Instantiate(kResultNotSavedLayout,
+                                  level ? level->gameObject() : gameObject());
+    }
 }
 
 void PanelBattleStory::MoveBackBgAvatar() {

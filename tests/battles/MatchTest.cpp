@@ -98,7 +98,7 @@ TEST_F(MatchTest, ATieGoesToTheRivalAndTheResultIsStoredForTheLevel) {
     }
     auto notices = [&] {
         int n = 0;
-        for (auto& child : panel->gameObject()->children())
+        for (auto& child : panel->transform().parent()->gameObject()->children())
             n += child->name() == "NotificationResultNotSaved";
         return n;
     };
