@@ -13,6 +13,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Upload and image versions, unique across painters: a cached layer keeps
+// its recorded calls when the renderer is made anew (a resize), and a new
+// texture at an old address must not pass for the old one.
+uint64_t g_uploads = 0;
+
 uint32_t To8(float f) {
     return uint32_t(Clamp01(f) * 255.f + 0.5f);
 }
@@ -362,8 +367,9 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box, Origin o) {
             const double dx = op.dst[0], dy = op.dst[1], dw = op.dst[2], dh = op.dst[3];
             if (sw == dw && sh == dh && op.flip == 0) {
                 // Opaque pixels drawn over anything are themselves.
-                pixman_image_composite32(op.tex->opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, nullptr, dst, int(sx + x0 - dx),
-                                         int(sy + y0 - dy), 0, 0, x0 - o.x, y0 - o.y, w, h);
+                pixman_image_composite32(op.tex->opaque ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src,
+                                         nullptr, dst, int(sx + x0 - dx), int(sy + y0 - dy), 0, 0,
+                                         x0 - o.x, y0 - o.y, w, h);
                 break;
             }
             const double kx = sw / dw, ky = sh / dh;
@@ -531,10 +537,10 @@ bool MovesExactly(const DrawOp& op) {
     return float(sw) == op.dst[2] && float(sh) == op.dst[3];
 }
 
-// b is a moved by (dx, dy).
+// b is a moved by (dx, dy). Only b's texture is known to be alive.
 bool EqualMoved(const DrawOp& a, const DrawOp& b, int dx, int dy) {
     if (dx == 0 && dy == 0) return a == b;
-    if (!MovesExactly(a)) return false;
+    if (!MovesExactly(b)) return false;
     DrawOp m = a;
     m.dst[0] += float(dx);
     m.dst[1] += float(dy);
@@ -854,7 +860,7 @@ Texture* Painter::Upload(const uint32_t* argb, int w, int h) {
         SDL_SetTextureBlendMode(t->sdl, SDL_BLENDMODE_BLEND);
     }
     texturesMade_++;
-    t->id = ++uploads_;
+    t->id = ++g_uploads;
     return t;
 }
 
@@ -1341,7 +1347,7 @@ void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> o
             if (slot->below && first < slot->belowCount) DropBelow(*slot);
             if (!slot->below && first > 0 && first == slot->lastFirst) KeepBelow(*slot, first);
             slot->lastFirst = first;
-            const uint64_t from = slot->tex.id, to = ++uploads_;
+            const uint64_t from = slot->tex.id, to = ++g_uploads;
             slot->tex.id = to;
             for (const Area& a : changed) {
                 Redraw(*slot, a);
@@ -1357,7 +1363,7 @@ void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> o
         if (!fresh->tex.image) return;
         fresh->tex.w = w;
         fresh->tex.h = h;
-        fresh->tex.id = ++uploads_;
+        fresh->tex.id = ++g_uploads;
         fresh->tex.content[2] = w;
         fresh->tex.content[3] = h;
         fresh->x = b[0];
@@ -1367,8 +1373,10 @@ void Painter::DrawLayer(std::shared_ptr<LayerImage>& slot, std::vector<DrawOp> o
         slot = fresh;
         use = fresh;
     }
-    // Covered whole by an opaque call, the image is opaque.
-    use->tex.opaque = LastCover(use->ops, b.data(), use->ops.size()) < use->ops.size();
+    // Covered whole by an opaque call, the image is opaque (a borrowed image
+    // keeps what it found, its calls' textures may be gone since).
+    if (use == slot)
+        use->tex.opaque = LastCover(use->ops, b.data(), use->ops.size()) < use->ops.size();
     DrawOp op;
     op.kind = DrawOp::Kind::Copy;
     op.tex = &use->tex;

@@ -92,8 +92,8 @@ std::vector<PixelArea> DamageBetween(const std::vector<DrawOp>& before,
 // The image of a cached subtree (compositing path), with the draw calls it
 // holds, so the next frame's calls tell where it must be drawn again.
 struct LayerImage {
-    Texture tex;            // premultiplied ARGB; tex.id is the version
-    int x = 0, y = 0;       // the target pixel of its top-left corner
+    Texture tex;              // premultiplied ARGB; tex.id is the version
+    int x = 0, y = 0;         // the target pixel of its top-left corner
     std::vector<DrawOp> ops;  // what it holds, in target pixels at (x, y)
     struct Change {
         uint64_t from = 0, to = 0;  // versions
@@ -269,7 +269,6 @@ class Painter {
     int drawCalls_ = 0;
     int texturesMade_ = 0;
     std::vector<DrawOp>* recording_ = nullptr;
-    uint64_t uploads_ = 0;
 };
 
 }  // namespace eng

@@ -68,8 +68,8 @@ class AvatarCacheTest : public AvatarTest {
             r.Render();
             eng::Canvas::ForceUpdateCanvases();
             return Shots{r.ReadPixels(false), eng::Capture::Render(c->gameObject(), 204, 255, true),
-                         eng::Capture::RenderRegion(
-                             root, eng::UiTree::WorldBounds(c->gameObject()), 408, 510)};
+                         eng::Capture::RenderRegion(root, eng::UiTree::WorldBounds(c->gameObject()),
+                                                    408, 510)};
         };
         Shots cached = take();
         cache->SetEnabled(false);
@@ -102,7 +102,10 @@ TEST_F(AvatarCacheTest, EveryEditLeavesTheSamePixelsAsDrawingEachLayer) {
         {"outfit hidden", [&] { c->SetSpritePart(16, -1); }},
         {"part moved", [&] { c->ChangePosPart(5, 12, -8); }},
         {"flipped", [&] { c->Flip(); }},
-        {"sticker moved", [&] { c->listSticker[0]->transform().SetLocalPosition({90, -40}); }},
+        {"sticker moved",
+         [&] {
+             c->listSticker[0]->transform().SetLocalPosition({90, -40});
+         }},
         {"sticker flipped", [&] { c->FlipSticker(0); }},
         {"bubble text", [&] { c->listBubleChat[0]->GetComponent<BubbleChat>()->SetText("Hey!"); }},
         {"sticker added", [&] { c->CreateSticker(28, 2); }},

@@ -29,7 +29,8 @@ size_t Differing(const Pixels& a, const Pixels& b) {
 int MostApart(const Pixels& a, const Pixels& b) {
     if (a.data.size() != b.data.size()) return 256;
     int most = 0;
-    for (size_t i = 0; i < a.data.size(); i++) most = std::max(most, std::abs(a.data[i] - b.data[i]));
+    for (size_t i = 0; i < a.data.size(); i++)
+        most = std::max(most, std::abs(a.data[i] - b.data[i]));
     return most;
 }
 
@@ -102,18 +103,36 @@ TEST_F(CachedLayerTest, EveryKindOfChangeDrawsTheSamePixelsAsWithoutTheCache) {
     };
     const Case cases[] = {
         {"unchanged", [] {}},
-        {"tinted", [&] { part->GetComponent<Image>()->SetColor({1, 0.3f, 0.3f, 1}); }},
+        {"tinted",
+         [&] {
+             part->GetComponent<Image>()->SetColor({1, 0.3f, 0.3f, 1});
+         }},
         {"another picture", [&] { part->GetComponent<Image>()->SetSprite(Soft(20, 50)); }},
         {"hidden", [&] { part->SetActive(false); }},
         {"shown", [&] { part->SetActive(true); }},
-        {"flipped", [&] { base->transform().SetLocalScale({-1, 1}); }},
-        {"sticker moved", [&] { sticker->transform().SetAnchoredPosition({-200, -100}); }},
+        {"flipped",
+         [&] {
+             base->transform().SetLocalScale({-1, 1});
+         }},
+        {"sticker moved",
+         [&] {
+             sticker->transform().SetAnchoredPosition({-200, -100});
+         }},
         {"sticker turned", [&] { sticker->transform().SetLocalRotation(25); }},
         {"text changed", [&] { text->SetText("Hello there"); }},
         {"drawn last", [&] { part->SetAsLastSibling(); }},
-        {"added", [&] { MakeImage(avatar, "New", {250, 250}, {100, 100}, {0, 1, 0, 0.5f}); }},
-        {"whole avatar moved", [&] { avatar->transform().SetAnchoredPosition({40, 60}); }},
-        {"partly off screen", [&] { avatar->transform().SetAnchoredPosition({500, 900}); }},
+        {"added",
+         [&] {
+             MakeImage(avatar, "New", {250, 250}, {100, 100}, {0, 1, 0, 0.5f});
+         }},
+        {"whole avatar moved",
+         [&] {
+             avatar->transform().SetAnchoredPosition({40, 60});
+         }},
+        {"partly off screen",
+         [&] {
+             avatar->transform().SetAnchoredPosition({500, 900});
+         }},
     };
     for (const Case& c : cases) {
         c.change();
@@ -184,6 +203,23 @@ TEST_F(CachedLayerTest, AChangeUnderAnOpaquePictureDrawsNothing) {
     EXPECT_EQ(r.stats().layerPixels, 0u);
     EXPECT_EQ(r.stats().damagedPixels, 0u);
     ExpectSameAsUncached("under the cover");
+}
+
+TEST_F(CachedLayerTest, AResizedScreenGetsTheImageAtItsNewSize) {
+    Renderer& r = Renderer::Get();
+    r.Render();
+    ASSERT_TRUE(cache->screen);
+    const int before = cache->screen->tex.w;
+    // The renderer made anew at twice the size, the avatar kept.
+    ASSERT_TRUE(r.Init(true, kW * 2, kH * 2));
+    Step();
+    ASSERT_TRUE(cache->screen);
+    EXPECT_EQ(cache->screen->tex.w, before * 2);
+    ExpectSameAsUncached("twice the size");
+    ASSERT_TRUE(r.Init(true, kW, kH));
+    Step();
+    EXPECT_EQ(cache->screen->tex.w, before);
+    ExpectSameAsUncached("back to the first size");
 }
 
 TEST_F(CachedLayerTest, AnAvatarRemovedWhileShownLeavesACorrectFrame) {
