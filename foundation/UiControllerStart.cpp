@@ -1,5 +1,8 @@
 #include "foundation/UiControllerStart.h"
 
+#include <vector>
+
+#include "foundation/CountCoin.h"
 #include "foundation/QuitScreen.h"
 #include "platform/Layout.h"
 
@@ -128,6 +131,12 @@ void UiControllerStart::OpenScreenStore() {
 }
 void UiControllerStart::CloseScreenStore() {
     PopupRouter::Close(_screenStore);
+    // The home menu stays enabled under the store, so its balance label would
+    // still show what it read before the store's videos and purchases.
+    if (!panelMain) return;
+    std::vector<CountCoin*> labels;
+    panelMain->GetComponentsInChildren<CountCoin>(labels);
+    for (CountCoin* label : labels) label->UpdateCoin();
 }
 
 void UiControllerStart::OpenMysteyBox() {

@@ -164,6 +164,24 @@ TEST_F(StoreTest, TheCoinVideoPaysAHundredAndTheLabelCatchesUpAsTheCoinsLand) {
     EXPECT_EQ(label->text(), "120");
 }
 
+TEST_F(StoreTest, LeavingTheStoreShowsTheNewBalanceOnTheHomeMenuUnderIt) {
+    // A balance label of the home menu, which stays enabled under the store.
+    eng::GameObject* home = eng::GameObject::Create("HomeLabel", router->panelMain.get());
+    home->AddComponent<eng::Text>();
+    CountCoin* label = home->AddComponent<CountCoin>();
+    Frames(1);
+    ASSERT_EQ(label->textCoin->text(), "0");
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    Tap(store->coin->btVideo);
+    host->Reward();
+    Run(0.5);
+    EXPECT_EQ(store->coin->countCoin->textCoin->text(), "100");
+    EXPECT_EQ(label->textCoin->text(), "0");
+    Home(store);
+    EXPECT_EQ(label->textCoin->text(), "100");
+}
+
 TEST_F(StoreTest, TheBalanceLabelShowsEveryDigitOnOneLineInsideItsCounter) {
     ScreenStore* store = Open();
     ASSERT_NE(store, nullptr);
