@@ -698,6 +698,10 @@ void Painter::SetRecording(std::vector<DrawOp>* ops) {
     recording_ = ops;
 }
 
+bool Painter::Covered(const std::vector<DrawOp>& ops, const int area[4]) const {
+    return compose_ && LastCover(ops, area, ops.size()) < ops.size();
+}
+
 void Painter::Replay(const std::vector<DrawOp>& ops, const int area[4]) {
     for (size_t i = compose_ ? FirstShown(ops, area) : 0; i < ops.size(); i++) Make(ops[i], area);
     if (!compose_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -1288,8 +1292,11 @@ void Painter::Redraw(LayerImage& layer, PixelArea a) {
     a = Intersection(a, {layer.x, layer.y, layer.x + layer.tex.w, layer.y + layer.tex.h});
     if (Empty(a)) return;
     const int x = a[0] - layer.x, y = a[1] - layer.y, w = a[2] - a[0], h = a[3] - a[1];
-    size_t i = FirstShown(layer.ops, a.data());
-    if (layer.below && i < layer.belowCount) {
+    const size_t cover = LastCover(layer.ops, a.data(), layer.ops.size());
+    size_t i = cover == layer.ops.size() ? 0 : cover;
+    if (cover < layer.ops.size()) {
+        // Drawn over whole by an opaque call: nothing to clear.
+    } else if (layer.below && i < layer.belowCount) {
         // The calls under the changed one, composed once already.
         pixman_image_composite32(PIXMAN_OP_SRC, layer.below, nullptr, layer.tex.image, x, y, 0, 0,
                                  x, y, w, h);

@@ -156,6 +156,8 @@ class Painter {
     // (x0, y0, x1, y1). Textures a recording uses stay cached while it lasts.
     void SetRecording(std::vector<DrawOp>* ops);
     void Replay(const std::vector<DrawOp>& ops, const int area[4]);
+    // An opaque call of ops covers the area (x0, y0, x1, y1) whole.
+    bool Covered(const std::vector<DrawOp>& ops, const int area[4]) const;
 
     // Cached subtrees (compositing path): between BeginLayer and EndLayer draw
     // calls are recorded into ops, clipped by neither the target nor the clip

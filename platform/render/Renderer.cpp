@@ -282,7 +282,9 @@ void Renderer::Paint(Area a) {
     const int w = Screen::width(), h = Screen::height();
     a = {std::max(a[0], 0), std::max(a[1], 0), std::min(a[2], w), std::min(a[3], h)};
     if (a[2] <= a[0] || a[3] <= a[1]) return;
-    if (target_) {
+    if (target_ && painter_->Covered(shown_, a.data())) {
+        // An opaque call draws over all of it.
+    } else if (target_) {
         const uint32_t c = uint32_t(std::lround(Clamp01(clear_.r) * 255)) << 24 |
                            uint32_t(std::lround(Clamp01(clear_.g) * 255)) << 16 |
                            uint32_t(std::lround(Clamp01(clear_.b) * 255)) << 8 |
