@@ -13,9 +13,17 @@
 
 namespace eng {
 
-class CachedLayer : public Behaviour {
+class CachedLayer final : public Behaviour {
   public:
+    CachedLayer() { ++count_; }
+    ~CachedLayer() override { --count_; }
+    // How many exist: frames without any look for none.
+    static int count() { return count_; }
+
     std::shared_ptr<LayerImage> screen, capture;
+
+  private:
+    static inline int count_ = 0;
 };
 
 }  // namespace eng

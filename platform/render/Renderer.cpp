@@ -88,7 +88,7 @@ void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& wa
     if (!isRoot && !walk.inlineCanvases && OverridesSorting(g)) return;
     UiTree::ApplyGroup(g, st);
     if (st.alpha <= 0.001f) return;
-    if (p.composes())
+    if (p.composes() && CachedLayer::count() > 0)
         if (auto* cache = g->GetComponent<CachedLayer>(); cache && cache->enabled()) {
             DrawCached(p, g, st, *cache, walk);
             return;
