@@ -30,9 +30,11 @@ class BtSelectPart : public eng::Behaviour {
     void ReadUnlockState();
     void SetUnlock(bool unlocked);
 
+  protected:
+    BehaviourLink<IPartPanel> panelUI_;
+
   private:
     void Switch();
     IPartPanel* Panel() const;
-    BehaviourLink<IPartPanel> panelUI_;
     bool stateRead_ = false;
 };

@@ -11,7 +11,8 @@
 // A child {"layout": "UI/Common/Button", "name": ..., "rect": ..., "active": ...,
 // "components": [{"type": "Text", "text": "Play"}], "override": {"Label": {...}}}
 // nests another layout: listed components merge into the nested root's
-// component of the same type (or are added), "override" patches descendants by
+// component of the same type, or take the place of the one of their registered
+// base type (or are added), "override" patches descendants by
 // path. A child {"repeat": 7, ...} stands for 7 siblings; "{i}" in any text of
 // it becomes the index.
 //
@@ -75,9 +76,11 @@ public:
 class ComponentRegistry {
 public:
     using Factory = std::function<Component*(GameObject*)>;
-    static void Register(const std::string& type, Factory f);
+    static void Register(const std::string& type, Factory f, const std::string& base = "");
     static Component* Add(const std::string& type, GameObject* g);
     static bool Has(const std::string& type);
+    // The type a registered subclass stands in for in nested layouts, or "".
+    static std::string BaseOf(const std::string& type);
     static std::vector<std::string> Types();
 };
 
@@ -89,6 +92,16 @@ public:
         ::eng::ComponentRegistry::Register(#T, [](::eng::GameObject* g) -> ::eng::Component* { \
             return g->AddComponent<T>();                                                     \
         });                                                                                  \
+        return true;                                                                         \
+    }()
+// Registers T as a subclass of the registered type Base: listed in a nested
+// layout, T replaces the nested root's Base and keeps its fields.
+#define ENG_REGISTER_COMPONENT_OF(T, Base)                                                    \
+    static_assert(std::is_base_of_v<Base, T>);                                                \
+    static const bool ENG_COMPONENT_CAT(eng_registered_, __LINE__) = [] {                    \
+        ::eng::ComponentRegistry::Register(                                                  \
+            #T, [](::eng::GameObject* g) -> ::eng::Component* { return g->AddComponent<T>(); }, \
+            #Base);                                                                          \
         return true;                                                                         \
     }()
 

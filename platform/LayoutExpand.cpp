@@ -59,14 +59,19 @@ void MergeComponents(Json& base, const Json& extra, const std::string& where) {
             Problem(where + ": a component without \"type\"");
             continue;
         }
-        bool merged = false;
-        for (auto& b : base["components"])
-            if (Str(b, "type", "") == c["type"]) {
-                for (auto& [k, v] : c.items()) b[k] = v;
-                merged = true;
-                break;
-            }
-        if (!merged) base["components"].push_back(c);
+        // The same type, else the nearest registered base type (the listed
+        // subclass then takes its place).
+        Json* into = nullptr;
+        for (std::string type = c["type"]; !type.empty() && !into; type = ComponentRegistry::BaseOf(type))
+            for (auto& b : base["components"])
+                if (Str(b, "type", "") == type) {
+                    into = &b;
+                    break;
+                }
+        if (into)
+            for (auto& [k, v] : c.items()) (*into)[k] = v;
+        else
+            base["components"].push_back(c);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The free battle's dress-up panel: part tabs, one item grid per slot, the
-// eye and hair palettes and the position pad (the editor's pieces, reached
-// through IPartPanel), unlocks by rewarded video, the premium list, the gate
+// eye and hair palettes and the position pad (named subclasses of the
+// editor's pieces, ViewPartBattle and its kin, reached through IPartPanel), unlocks by rewarded video, the premium list, the gate
 // that opens the match once four tabs were edited, and the usage reports
 // sent when the player leaves. It dresses the scene's AvatarBattle.
 #include <string>

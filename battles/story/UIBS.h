@@ -4,7 +4,8 @@
 // level's avatar, with the battle's unlock keys (no mystery-box suffix), the
 // count of edited slots and of items unlocked during the level, the exit
 // confirmation and the preview gate that leads to the match. The grid, tab,
-// item-button and pad pieces are the editor's, reached through IPartPanel.
+// item-button and pad pieces are named subclasses of the editor's
+// (ViewPartBattleStory and its kin), reached through IPartPanel.
 #include <string>
 
 #include "editor/UnlockPopupPanel.h"

@@ -1,0 +1,5 @@
+#include "battles/free/BtCreateStickerBattle.h"
+
+#include "platform/Layout.h"
+
+ENG_REGISTER_COMPONENT_OF(BtCreateStickerBattle, BtCreateSticker);

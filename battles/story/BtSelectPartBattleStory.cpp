@@ -1,0 +1,3 @@
+#include "battles/story/BtSelectPartBattleStory.h"
+
+ENG_REGISTER_COMPONENT_OF(BtSelectPartBattleStory, BtSelectPart);

@@ -1,0 +1,3 @@
+#include "battles/story/ViewPartBattleStory.h"
+
+ENG_REGISTER_COMPONENT_OF(ViewPartBattleStory, ViewPart);
