@@ -97,7 +97,7 @@ public:
 // Registers T as a subclass of the registered type Base: listed in a nested
 // layout, T replaces the nested root's Base and keeps its fields.
 #define ENG_REGISTER_COMPONENT_OF(T, Base)                                                    \
-    static_assert(std::is_base_of_v<Base, T>);                                                \
+    static_assert(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>);                    \
     static const bool ENG_COMPONENT_CAT(eng_registered_, __LINE__) = [] {                    \
         ::eng::ComponentRegistry::Register(                                                  \
             #T, [](::eng::GameObject* g) -> ::eng::Component* { return g->AddComponent<T>(); }, \
