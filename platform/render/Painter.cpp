@@ -200,6 +200,15 @@ inline float Cross(Vec2 a, Vec2 b) {
 
 static_assert(sizeof(DrawOp::Vertex) == sizeof(SDL_Vertex));
 
+// The part of a copy's texture it draws: its source rectangle, else the whole.
+struct SourceRect {
+    int x, y, w, h;
+};
+SourceRect SourceOf(const DrawOp& op) {
+    if (op.hasSrc) return {op.src[0], op.src[1], op.src[2], op.src[3]};
+    return {0, 0, op.tex->w, op.tex->h};
+}
+
 // Makes one draw call through SDL; the clip rect is already set.
 void MakeSdl(SDL_Renderer* r, const DrawOp& op) {
     SDL_Texture* tex = op.tex ? op.tex->sdl : nullptr;
@@ -357,13 +366,8 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box, Origin o) {
         }
         case DrawOp::Kind::Copy: {
             if (!src) return;
-            double sx = 0, sy = 0, sw = op.tex->w, sh = op.tex->h;
-            if (op.hasSrc) {
-                sx = op.src[0];
-                sy = op.src[1];
-                sw = op.src[2];
-                sh = op.src[3];
-            }
+            const SourceRect part = SourceOf(op);
+            const double sx = part.x, sy = part.y, sw = part.w, sh = part.h;
             const double dx = op.dst[0], dy = op.dst[1], dw = op.dst[2], dh = op.dst[3];
             if (sw == dw && sh == dh && op.flip == 0) {
                 // Opaque pixels drawn over anything are themselves.
@@ -387,13 +391,8 @@ void Compose(pixman_image_t* dst, const DrawOp& op, const int* box, Origin o) {
         }
         case DrawOp::Kind::CopyRotated: {
             if (!src) return;
-            double sx = 0, sy = 0, sw = op.tex->w, sh = op.tex->h;
-            if (op.hasSrc) {
-                sx = op.src[0];
-                sy = op.src[1];
-                sw = op.src[2];
-                sh = op.src[3];
-            }
+            const SourceRect part = SourceOf(op);
+            const double sx = part.x, sy = part.y, sw = part.w, sh = part.h;
             const double dw = op.dst[2], dh = op.dst[3];
             if (dw <= 0 || dh <= 0) return;
             const double cx = op.dst[0] + dw / 2, cy = op.dst[1] + dh / 2;
@@ -533,8 +532,8 @@ bool LayerChanges(const DrawOp& before, const DrawOp& now, std::vector<Area>& ou
 bool MovesExactly(const DrawOp& op) {
     if (op.kind == DrawOp::Kind::Fill) return true;
     if (op.kind != DrawOp::Kind::Copy || op.flip != 0 || !op.tex) return false;
-    const int sw = op.hasSrc ? op.src[2] : op.tex->w, sh = op.hasSrc ? op.src[3] : op.tex->h;
-    return float(sw) == op.dst[2] && float(sh) == op.dst[3];
+    const SourceRect s = SourceOf(op);
+    return float(s.w) == op.dst[2] && float(s.h) == op.dst[3];
 }
 
 // b is a moved by (dx, dy). Only b's texture is known to be alive.
@@ -741,8 +740,7 @@ void Painter::Emit(DrawOp& op, const float bounds[4]) {
     y1 = std::min(y1, int(std::ceil(bounds[3])));
     if (op.kind == DrawOp::Kind::Copy && op.tex && op.flip == 0) {
         // A copy at the texture's own size touches only the texture's content.
-        const int sx = op.hasSrc ? op.src[0] : 0, sy = op.hasSrc ? op.src[1] : 0;
-        const int sw = op.hasSrc ? op.src[2] : op.tex->w, sh = op.hasSrc ? op.src[3] : op.tex->h;
+        const auto [sx, sy, sw, sh] = SourceOf(op);
         if (float(sw) == op.dst[2] && float(sh) == op.dst[3]) {
             const int dx = int(op.dst[0]) - sx, dy = int(op.dst[1]) - sy;
             const int* c = op.tex->content;
