@@ -17,6 +17,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/battles/NamedPieces.h"
 #include "tests/battles/free/FreeBattleTestSupport.h"
 
 namespace {
@@ -48,50 +49,12 @@ class DressPanelTest : public FreeBattleTest {
     }
 };
 
-// c is a T and the only Base of its object.
-template <class T, class Base>
-bool Is(const eng::Component* c) {
-    return dynamic_cast<const T*>(c) && c->gameObject()->GetComponents<Base>().size() == 1;
-}
-
 TEST_F(DressPanelTest, TheLayoutBuildsTheBattlesOwnTabsGridsItemsAndPad) {
     EnterBattle();
-    std::vector<BtSelectPart*> tabs;
-    Panel().gameObject()->GetComponentsInChildren(tabs, true);
-    auto tab = [&](int slot) -> eng::Component* {
-        for (BtSelectPart* t : tabs)
-            if (t->indexMe == slot) return t;
-        return nullptr;
-    };
-    ViewPart* skin = Show(kSkin);
-    eng::Component* colour = Item(kSkin, 0);
-    ViewPart* hats = Show(kHat);
-    eng::GameObject* reset = hats->ListBt->GetChild(0);
-    hats->CreateViewChangePos();
-    ASSERT_TRUE(hats->viewPos);
-    struct Row {
-        const char* piece;
-        int slot;
-        eng::Component* found;
-        bool (*named)(const eng::Component*);
-    };
-    const Row rows[] = {
-        {"tab", kSkin, tab(kSkin), Is<BtSelectPartBattle, BtSelectPart>},
-        {"tab", kHat, tab(kHat), Is<BtSelectPartBattle, BtSelectPart>},
-        {"colour grid", kSkin, skin, Is<ViewPartBattle, ViewPart>},
-        {"colour item", kSkin, colour, Is<BtChange_Sprite_PartBattle, BtChange_Sprite_Part>},
-        {"grid", kHat, hats, Is<ViewPartBattle, ViewPart>},
-        {"item", kHat, Item(kHat, 0), Is<BtChange_Sprite_PartBattle, BtChange_Sprite_Part>},
-        {"reset item", kHat, reset ? reset->GetComponent<Bt_Reset_Sprite_part>() : nullptr,
-         Is<Bt_Reset_Sprite_partBattle, Bt_Reset_Sprite_part>},
-        {"pad", kHat, hats->viewPos->GetComponent<PopupViewChangePos>(),
-         Is<PopupViewChangePosBattle, PopupViewChangePos>},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.piece) + " of slot " + std::to_string(r.slot));
-        ASSERT_NE(r.found, nullptr);
-        EXPECT_TRUE(r.named(r.found));
-    }
+    battle_test::ExpectNamedPieces<BtSelectPartBattle, ViewPartBattle, BtChange_Sprite_PartBattle,
+                                   Bt_Reset_Sprite_partBattle, PopupViewChangePosBattle>(
+        Panel().gameObject(), kSkin, kHat, [&](int slot) { return Show(slot); },
+        [&](int slot, int i) { return Item(slot, i); });
 }
 
 TEST_F(DressPanelTest, AnItemIsUnlockedByEitherKeyOrThePremiumListAndAVideoWritesTheBattleKey) {
