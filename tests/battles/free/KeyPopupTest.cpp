@@ -207,7 +207,8 @@ TEST_F(KeyPopupTest, Pictures) {
     PopupRewardKey* popup = OpenKeys(120);
     ASSERT_NE(popup, nullptr);
     Run(0.2);
-    Script({"screenshot " + shots + "/free_keys.png"});
+    // Every chest takes a tap at its centre.
+    Script({"reachable " + kPopup, "screenshot " + shots + "/free_keys.png"});
     // The back key opens the quit screen over the popup, which stays.
     Script({"key back", "wait 0.5", "expect Canvas/PanelMain/ScreenQuitOld active",
             "screenshot " + shots + "/free_keys_quit.png",
