@@ -78,183 +78,279 @@ static std::string TextOf(eng::GameObject* g) {
     return {};
 }
 
+// The runner's commands, one row each. A handler reads its words, adds what it
+// reports to the output line and returns an error text ("" when it passed).
+namespace {
+
+using Call = Runner::Call;
+using Handler = std::string (*)(Call&);
+struct Command {
+    const char* name;
+    Handler run;
+};
+
+// A script runs frame by frame; a day of frames is far beyond any scenario
+// and keeps the count an int.
+constexpr double kMaxFrames = 60.0 * 60 * 60 * 24;
+// A year either way for the wall clock, a screen's worth many times over for
+// a drag.
+constexpr double kMaxClockSeconds = 366.0 * 24 * 3600;
+constexpr double kMaxDrag = 100000;
+
+std::string Wait(Call& c) {
+    double s = 0;
+    if (!c.need(1) || !c.number(1, s) || s < 0) return "usage: wait SECONDS";
+    if (s * 60 > kMaxFrames) return "wait: at most " + std::to_string(int(kMaxFrames / 60)) + " seconds";
+    c.Frames(int(std::lround(s * 60.0)));
+    return {};
+}
+
+std::string FramesCmd(Call& c) {
+    double n = 0;
+    if (!c.need(1) || !c.number(1, n) || n < 0) return "usage: frames N";
+    if (n > kMaxFrames) return "frames: at most " + std::to_string(int(kMaxFrames));
+    c.Frames(int(n));
+    return {};
+}
+
+// tap PATH, drag PATH DX DY, type PATH TEXT.
+std::string Touch(Call& c) {
+    const std::string& cmd = c.words[0];
+    if (!c.need(1)) return "usage: " + cmd + " PATH ...";
+    c.j["path"] = c.words[1];
+    const eng::TouchPoint touch = eng::FindTouchPoint(c.words[1]);
+    if (!touch.error.empty()) return touch.error;
+    double dx = 0, dy = 0;
+    if (cmd == "drag") {
+        if (!c.need(3) || !c.number(2, dx) || !c.number(3, dy)) return "usage: drag PATH DX DY";
+        if (std::fabs(dx) > kMaxDrag || std::fabs(dy) > kMaxDrag)
+            return "drag: at most " + std::to_string(int(kMaxDrag)) + " pixels either way";
+    }
+    // The field is looked up before the tap: the tap may destroy its object.
+    eng::Ref<eng::InputField> field;
+    if (cmd == "type") {
+        if (!c.need(2)) return "usage: type PATH TEXT";
+        field = touch.target->GetComponent<eng::InputField>();
+        if (!field) return "no input field at " + c.words[1];
+    }
+    c.j["hit"] = touch.hit ? touch.hit->Path() : "";
+    eng::PressAndRelease(touch.at, [&c] { c.Frames(1); }, {float(dx), float(dy)}, cmd == "drag" ? 12 : 0);
+    if (cmd != "type") return {};
+    if (!field) return "the tap on " + c.words[1] + " removed its input field";
+    eng::Input::InjectText(c.words[2]);
+    c.Frames(1);
+    eng::Input::InjectKey(eng::KeyCode::Return, true);
+    c.Frames(1);
+    eng::Input::InjectKey(eng::KeyCode::Return, false);
+    c.Frames(1);
+    if (!field) return "typing into " + c.words[1] + " removed its input field";
+    c.j["text"] = field->text();
+    return {};
+}
+
+std::string Key(Call& c) {
+    if (!c.need(1) || (c.words[1] != "back" && c.words[1] != "backspace")) return "usage: key back|backspace";
+    // backspace: deletes the last character of the focused input field.
+    const eng::KeyCode key = c.words[1] == "back" ? eng::KeyCode::Escape : eng::KeyCode::Backspace;
+    eng::Input::InjectKey(key, true);
+    c.Frames(1);
+    eng::Input::InjectKey(key, false);
+    c.Frames(1);
+    return {};
+}
+
+std::string Pause(Call&) {
+    eng::Engine::Get().SendFocus(false);
+    eng::Engine::Get().SendPause(true);
+    return {};
+}
+
+std::string Resume(Call& c) {
+    eng::Engine::Get().SendPause(false);
+    eng::Engine::Get().SendFocus(true);
+    c.Frames(1);
+    return {};
+}
+
+std::string Quit(Call& c) {
+    eng::Engine::Get().SendQuit();
+    c.Quit();
+    return {};
+}
+
+std::string Clock(Call& c) {
+    double s = 0;
+    if (!c.need(1) || !c.number(1, s)) return "usage: clock +SECONDS";
+    if (std::fabs(s) > kMaxClockSeconds)
+        return "clock: at most " + std::to_string(int(kMaxClockSeconds)) + " seconds either way";
+    eng::WallClock::Advance(s);
+    c.j["now"] = eng::WallClock::Now().ToString();
+    return {};
+}
+
+std::string Expect(Call& c) {
+    if (!c.need(2)) return "usage: expect PATH active|inactive|text \"...\"";
+    c.j["path"] = c.words[1];
+    const std::string& what = c.words[2];
+    if (what == "active") return Runner::Resolve(c.words[1], true) ? "" : "not active";
+    if (what == "inactive") return Runner::Resolve(c.words[1], true) ? "active" : "";
+    if (what != "text") return "unknown expectation " + what;
+    if (!c.need(3)) return "usage: expect PATH text \"...\"";
+    eng::GameObject* g = Runner::Resolve(c.words[1], false);
+    if (!g) return "no object at " + c.words[1];
+    std::string t = TextOf(g);
+    c.j["text"] = t;
+    return t == c.words[3] ? "" : "text differs";
+}
+
+// Every control under PATH must take a tap at its centre.
+std::string Reachable(Call& c) {
+    if (!c.need(1)) return "usage: reachable PATH";
+    c.j["path"] = c.words[1];
+    eng::GameObject* g = Runner::Resolve(c.words[1], true);
+    if (!g) return "no active object at " + c.words[1];
+    const auto controls = eng::Reachability::Controls(g);
+    c.j["checked"] = controls.size();
+    ordered_json bad = ordered_json::array();
+    for (const eng::Unreachable& u : eng::Reachability::CheckAll(g))
+        bad.push_back({{"path", u.path}, {"hit", u.hit}, {"why", u.why}});
+    if (!bad.empty()) {
+        c.j["unreachable"] = bad;
+        return "controls a tap does not reach";
+    }
+    if (controls.empty()) return "no control under " + c.words[1];
+    return {};
+}
+
+std::string Pref(Call& c) {
+    if (!c.need(1)) return "usage: pref KEY [VALUE]";
+    const std::string& key = c.words[1];
+    c.j["key"] = key;
+    if (!eng::PlayerPrefs::HasKey(key)) {
+        c.j["value"] = nullptr;
+    } else {
+        const std::string probe = "\x01\x02";
+        std::string s = eng::PlayerPrefs::GetString(key, probe);
+        if (s != probe) c.j["value"] = s;
+        else if (int v = eng::PlayerPrefs::GetInt(key, INT32_MIN); v != INT32_MIN) c.j["value"] = v;
+        else c.j["value"] = eng::PlayerPrefs::GetFloat(key, 0);
+    }
+    // pref KEY VALUE: an expectation on the stored value (a number or a text;
+    // "" or null for a key that is not stored).
+    if (c.need(2)) {
+        const auto& v = c.j["value"];
+        std::string got = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
+        if (got != c.words[2] && !(v.is_null() && c.words[2] == "null")) return "value differs";
+    }
+    return {};
+}
+
+// setpref KEY TEXT stores the text (a damaged record, say); setpref KEY
+// removes the key.
+std::string SetPref(Call& c) {
+    if (!c.need(1)) return "usage: setpref KEY [TEXT]";
+    c.j["key"] = c.words[1];
+    if (c.need(2)) {
+        if (!eng::PlayerPrefs::SetString(c.words[1], c.words[2])) return "not stored";
+        c.j["value"] = c.words[2];
+    } else {
+        eng::PlayerPrefs::DeleteKey(c.words[1]);
+        c.j["value"] = nullptr;
+    }
+    return {};
+}
+
+// Loads a scene by its registered name as the game does, and waits for it.
+std::string SceneCmd(Call& c) {
+    if (!c.need(1)) return "usage: scene NAME";
+    c.j["scene"] = c.words[1];
+    if (eng::SceneManager::IndexOf(c.words[1]) < 0) return "unknown scene " + c.words[1];
+    auto op = eng::SceneManager::LoadSceneAsync(c.words[1]);
+    for (int i = 0; i < kSceneLoadFrames && !op->isDone() && !op->cancelled(); i++) c.Frames(1);
+    if (!op->isDone()) return "scene " + c.words[1] + " did not load";
+    c.j["active"] = eng::SceneManager::ActiveSceneName();
+    return {};
+}
+
+std::string Tree(Call& c) {
+    std::vector<std::string> paths;
+    for (auto* s : eng::SceneManager::LoadedScenes())
+        for (auto& r : s->roots()) CollectPaths(r.get(), paths);
+    c.j["paths"] = paths;
+    return {};
+}
+
+std::string Screenshot(Call& c) {
+    if (!c.need(1)) return "usage: screenshot FILE";
+    c.j["file"] = c.words[1];
+    eng::Renderer::Get().Render(true);
+    return eng::Renderer::Get().SaveScreenshot(c.words[1]) ? "" : "could not write " + c.words[1];
+}
+
+const Command kCommands[] = {
+    {"wait", Wait},
+    {"frames", FramesCmd},
+    {"tap", Touch},
+    {"drag", Touch},
+    {"type", Touch},
+    {"key", Key},
+    {"pause", Pause},
+    {"resume", Resume},
+    {"quit", Quit},
+    {"clock", Clock},
+    {"expect", Expect},
+    {"reachable", Reachable},
+    {"pref", Pref},
+    {"setpref", SetPref},
+    {"scene", SceneCmd},
+    {"tree", Tree},
+    {"screenshot", Screenshot},
+};
+
+// What the table does not name goes to the service and ad commands.
+std::string Delegated(Call& c) {
+    // A data file named by a script is looked up beside the script when the
+    // working folder has none (scenario tests run in a scratch folder).
+    auto& words = c.words;
+    if (words[0] == "remote" && words.size() == 2 && !words[1].empty() && words[1][0] != '/' &&
+        !c.scriptDir().empty() && !std::ifstream(words[1]))
+        words[1] = c.scriptDir() + "/" + words[1];
+    std::string error;
+    nlohmann::json extra = nlohmann::json::object();
+    if (!eng::HandleServiceCommand(words, extra, error) && !eng::HandleAdCommand(words, extra, error))
+        return "unknown command " + words[0];
+    for (auto& [k, v] : extra.items()) c.j[k] = v;
+    return error;
+}
+
+}  // namespace
+
+bool Runner::Call::number(size_t i, double& v) const {
+    try {
+        size_t used = 0;
+        v = std::stod(words[i], &used);
+        return used == words[i].size() && std::isfinite(v);
+    } catch (...) {
+        return false;
+    }
+}
+
 bool Runner::Execute(const std::string& rawLine) {
     std::string line = rawLine;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     auto words = Split(line);
     if (words.empty() || words[0][0] == '#') return true;
-    const std::string& cmd = words[0];
     ordered_json j;
-    j["cmd"] = cmd;
+    j["cmd"] = words[0];
     j["ok"] = true;
-    auto fail = [&](const std::string& why) {
+    Call call{*this, words, j};
+    Handler run = Delegated;
+    for (const Command& c : kCommands)
+        if (words[0] == c.name) run = c.run;
+    const std::string error = run(call);
+    if (!error.empty()) {
         j["ok"] = false;
-        j["error"] = why;
-        return Emit(j);
-    };
-    auto need = [&](size_t n) { return words.size() >= n + 1; };
-    auto number = [&](size_t i, double& v) {
-        try {
-            size_t used = 0;
-            v = std::stod(words[i], &used);
-            return used == words[i].size() && std::isfinite(v);
-        } catch (...) {
-            return false;
-        }
-    };
-
-    if (cmd == "wait") {
-        double s = 0;
-        if (!need(1) || !number(1, s) || s < 0) return fail("usage: wait SECONDS");
-        Frames(int(std::lround(s * 60.0)));
-    } else if (cmd == "frames") {
-        double n = 0;
-        if (!need(1) || !number(1, n) || n < 0) return fail("usage: frames N");
-        Frames(int(n));
-    } else if (cmd == "tap" || cmd == "drag" || cmd == "type") {
-        if (!need(1)) return fail("usage: " + cmd + " PATH ...");
-        j["path"] = words[1];
-        const eng::TouchPoint touch = eng::FindTouchPoint(words[1]);
-        if (!touch.error.empty()) return fail(touch.error);
-        eng::GameObject* g = touch.target;
-        double dx = 0, dy = 0;
-        if (cmd == "drag" && (!need(3) || !number(2, dx) || !number(3, dy))) return fail("usage: drag PATH DX DY");
-        if (cmd == "type" && !need(2)) return fail("usage: type PATH TEXT");
-        j["hit"] = touch.hit ? touch.hit->Path() : "";
-        eng::PressAndRelease(touch.at, [this] { Frames(1); }, {float(dx), float(dy)}, cmd == "drag" ? 12 : 0);
-        if (cmd == "type") {
-            auto* field = g->GetComponent<eng::InputField>();
-            if (!field) return fail("no input field at " + words[1]);
-            eng::Input::InjectText(words[2]);
-            Frames(1);
-            eng::Input::InjectKey(eng::KeyCode::Return, true);
-            Frames(1);
-            eng::Input::InjectKey(eng::KeyCode::Return, false);
-            Frames(1);
-            j["text"] = field->text();
-        }
-    } else if (cmd == "key") {
-        if (!need(1) || (words[1] != "back" && words[1] != "backspace"))
-            return fail("usage: key back|backspace");
-        // backspace: deletes the last character of the focused input field.
-        const eng::KeyCode key = words[1] == "back" ? eng::KeyCode::Escape : eng::KeyCode::Backspace;
-        eng::Input::InjectKey(key, true);
-        Frames(1);
-        eng::Input::InjectKey(key, false);
-        Frames(1);
-    } else if (cmd == "pause") {
-        eng::Engine::Get().SendFocus(false);
-        eng::Engine::Get().SendPause(true);
-    } else if (cmd == "resume") {
-        eng::Engine::Get().SendPause(false);
-        eng::Engine::Get().SendFocus(true);
-        Frames(1);
-    } else if (cmd == "quit") {
-        eng::Engine::Get().SendQuit();
-        quit_ = true;
-    } else if (cmd == "clock") {
-        double s = 0;
-        if (!need(1) || !number(1, s)) return fail("usage: clock +SECONDS");
-        eng::WallClock::Advance(s);
-        j["now"] = eng::WallClock::Now().ToString();
-    } else if (cmd == "expect") {
-        if (!need(2)) return fail("usage: expect PATH active|inactive|text \"...\"");
-        j["path"] = words[1];
-        const std::string& what = words[2];
-        if (what == "active") {
-            if (!Resolve(words[1], true)) return fail("not active");
-        } else if (what == "inactive") {
-            if (Resolve(words[1], true)) return fail("active");
-        } else if (what == "text") {
-            if (!need(3)) return fail("usage: expect PATH text \"...\"");
-            eng::GameObject* g = Resolve(words[1], false);
-            if (!g) return fail("no object at " + words[1]);
-            std::string t = TextOf(g);
-            j["text"] = t;
-            if (t != words[3]) return fail("text differs");
-        } else {
-            return fail("unknown expectation " + what);
-        }
-    } else if (cmd == "reachable") {
-        // Every control under PATH must take a tap at its centre.
-        if (!need(1)) return fail("usage: reachable PATH");
-        j["path"] = words[1];
-        eng::GameObject* g = Resolve(words[1], true);
-        if (!g) return fail("no active object at " + words[1]);
-        const auto controls = eng::Reachability::Controls(g);
-        j["checked"] = controls.size();
-        ordered_json bad = ordered_json::array();
-        for (const eng::Unreachable& u : eng::Reachability::CheckAll(g))
-            bad.push_back({{"path", u.path}, {"hit", u.hit}, {"why", u.why}});
-        if (!bad.empty()) {
-            j["unreachable"] = bad;
-            return fail("controls a tap does not reach");
-        }
-        if (controls.empty()) return fail("no control under " + words[1]);
-    } else if (cmd == "pref") {
-        if (!need(1)) return fail("usage: pref KEY [VALUE]");
-        const std::string& key = words[1];
-        j["key"] = key;
-        if (!eng::PlayerPrefs::HasKey(key)) {
-            j["value"] = nullptr;
-        } else {
-            const std::string probe = "\x01\x02";
-            std::string s = eng::PlayerPrefs::GetString(key, probe);
-            if (s != probe) j["value"] = s;
-            else if (int v = eng::PlayerPrefs::GetInt(key, INT32_MIN); v != INT32_MIN) j["value"] = v;
-            else j["value"] = eng::PlayerPrefs::GetFloat(key, 0);
-        }
-        // pref KEY VALUE: an expectation on the stored value (a number or a text;
-        // "" or null for a key that is not stored).
-        if (need(2)) {
-            const auto& v = j["value"];
-            std::string got = v.is_string() ? v.get<std::string>() : v.is_null() ? "" : v.dump();
-            if (got != words[2] && !(v.is_null() && words[2] == "null")) return fail("value differs");
-        }
-    } else if (cmd == "setpref") {
-        // setpref KEY TEXT stores the text (a damaged record, say); setpref KEY
-        // removes the key.
-        if (!need(1)) return fail("usage: setpref KEY [TEXT]");
-        j["key"] = words[1];
-        if (need(2)) {
-            if (!eng::PlayerPrefs::SetString(words[1], words[2])) return fail("not stored");
-            j["value"] = words[2];
-        } else {
-            eng::PlayerPrefs::DeleteKey(words[1]);
-            j["value"] = nullptr;
-        }
-    } else if (cmd == "scene") {
-        // Loads a scene by its registered name as the game does, and waits for it.
-        if (!need(1)) return fail("usage: scene NAME");
-        j["scene"] = words[1];
-        if (eng::SceneManager::IndexOf(words[1]) < 0) return fail("unknown scene " + words[1]);
-        auto op = eng::SceneManager::LoadSceneAsync(words[1]);
-        for (int i = 0; i < kSceneLoadFrames && !op->isDone() && !op->cancelled(); i++) Frames(1);
-        if (!op->isDone()) return fail("scene " + words[1] + " did not load");
-        j["active"] = eng::SceneManager::ActiveSceneName();
-    } else if (cmd == "tree") {
-        std::vector<std::string> paths;
-        for (auto* s : eng::SceneManager::LoadedScenes())
-            for (auto& r : s->roots()) CollectPaths(r.get(), paths);
-        j["paths"] = paths;
-    } else if (cmd == "screenshot") {
-        if (!need(1)) return fail("usage: screenshot FILE");
-        j["file"] = words[1];
-        eng::Renderer::Get().Render(true);
-        if (!eng::Renderer::Get().SaveScreenshot(words[1])) return fail("could not write " + words[1]);
-    } else {
-        // A data file named by a script is looked up beside the script when the
-        // working folder has none (scenario tests run in a scratch folder).
-        if (cmd == "remote" && words.size() == 2 && !words[1].empty() && words[1][0] != '/' &&
-            !scriptDir_.empty() && !std::ifstream(words[1]))
-            words[1] = scriptDir_ + "/" + words[1];
-        std::string error;
-        nlohmann::json extra = nlohmann::json::object();
-        if (!eng::HandleServiceCommand(words, extra, error) &&
-            !eng::HandleAdCommand(words, extra, error))
-            return fail("unknown command " + cmd);
-        for (auto& [k, v] : extra.items()) j[k] = v;
-        if (!error.empty()) return fail(error);
+        j["error"] = error;
     }
     return Emit(j);
 }

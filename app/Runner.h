@@ -1,6 +1,5 @@
 #pragma once
 // The scenario runner: one command a line, one JSON line out per command.
-#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -29,6 +28,20 @@ public:
     static eng::GameObject* Resolve(const std::string& path, bool activeOnly);
 
     bool quit() const { return quit_; }
+
+    // What a command sees: its words, the JSON line it prints and the runner.
+    // Commands are rows of the table in Runner.cpp.
+    struct Call {
+        Runner& runner;
+        std::vector<std::string>& words;
+        nlohmann::ordered_json& j;
+        bool need(size_t n) const { return words.size() >= n + 1; }
+        // Word i as a finite number, all of it.
+        bool number(size_t i, double& v) const;
+        void Frames(int n) const { runner.Frames(n); }
+        void Quit() const { runner.quit_ = true; }
+        const std::string& scriptDir() const { return runner.scriptDir_; }
+    };
     // Folder of the script, for data files it names.
     void SetScriptDir(std::string dir) { scriptDir_ = std::move(dir); }
 

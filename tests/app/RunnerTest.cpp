@@ -9,6 +9,11 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "tests/support/TestBase.h"
 
 namespace {
@@ -111,6 +116,68 @@ TEST_F(RunnerTest, SceneLoadsARegisteredSceneByNameAndRefusesAnUnknownOne) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find("unknown scene Nowhere"), std::string::npos) << out;
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Arena");
+}
+
+TEST_F(RunnerTest, CountsBeyondWhatAScriptCanRunAreRefused) {
+    struct Case {
+        std::string line, error;
+    } cases[] = {
+        {"frames 1e30", "frames: at most 5184000"},
+        {"frames 5184001", "frames: at most 5184000"},
+        {"wait 1e300", "wait: at most 86400 seconds"},
+        {"clock 1e30", "clock: at most 31622400 seconds either way"},
+        {"clock -1e30", "clock: at most 31622400 seconds either way"},
+        {"drag Canvas/Shown 1e30 0", "drag: at most 100000 pixels either way"},
+        {"frames -1", "usage: frames N"},
+        {"frames nan", "usage: frames N"},
+    };
+    ASSERT_TRUE(eng::Renderer::Get().Init(true, 270, 480));
+    auto* canvas = app::Runner::Resolve("Canvas", true);
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::CanvasScaler>();
+    canvas->GetChild(0)->transform().SetSizeDelta({400, 400});
+    canvas->GetChild(0)->AddComponent<eng::Image>();
+    const auto before = eng::Time::frameCount();
+    for (auto& c : cases) {
+        int status = 0;
+        std::string out = Run(c.line + "\n", status);
+        EXPECT_EQ(status, 1) << c.line;
+        EXPECT_NE(out.find("\"error\":\"" + c.error + "\""), std::string::npos) << c.line << ": " << out;
+    }
+    EXPECT_EQ(eng::Time::frameCount(), before);
+}
+
+// An input field whose object goes away when it takes focus (a popup that
+// closes on the tap) or when its edit ends.
+class GoesAway : public eng::Behaviour {
+public:
+    bool onFocus = true;
+    void Update() override {
+        auto* f = gameObject()->GetComponent<eng::InputField>();
+        if (onFocus && f->isFocused()) eng::DestroyImmediate(gameObject());
+    }
+};
+
+TEST_F(RunnerTest, TypeSaysSoWhenTheTapOrTheEditRemovesTheField) {
+    ASSERT_TRUE(eng::Renderer::Get().Init(true, 270, 480));
+    for (bool onFocus : {true, false}) {
+        auto* canvas = eng::GameObject::Create("Form");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::CanvasScaler>();
+        auto* g = eng::GameObject::Create("Field", canvas);
+        g->transform().SetSizeDelta({600, 200});
+        g->AddComponent<eng::Image>();
+        auto* field = g->AddComponent<eng::InputField>();
+        g->AddComponent<GoesAway>()->onFocus = onFocus;
+        if (!onFocus) field->onEndEdit.Add([g](const std::string&) { eng::Destroy(g); });
+        int status = 0;
+        std::string out = Run("type Form/Field Mia\n", status);
+        EXPECT_EQ(status, 1) << out;
+        const std::string why = onFocus ? "the tap on Form/Field removed its input field"
+                                        : "typing into Form/Field removed its input field";
+        EXPECT_NE(out.find(why), std::string::npos) << out;
+        eng::DestroyImmediate(canvas);
+    }
 }
 
 }  // namespace
