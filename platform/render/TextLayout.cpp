@@ -17,10 +17,12 @@ namespace {
 
 const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* kQuicksandBold = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
 struct FontState {
     bool ttfInit = false;
     std::string defaultPath;
+    std::string displayPath;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> open;
     std::set<std::string> failed;  // files reported once
     ~FontState() {
@@ -123,8 +125,22 @@ void Fonts::SetDefaultPath(std::string path) {
     F().defaultPath = std::move(path);
 }
 
+std::string Fonts::DisplayPath() {
+    std::string path = F().displayPath;
+    if (path.empty()) {
+        const char* env = std::getenv("DOLLIVO_DISPLAY_FONT");
+        path = env && *env ? env : kQuicksandBold;
+    }
+    // Without the rounded face the bold UI font stands in.
+    return IsFile(path) ? path : DefaultPath(true);
+}
+
+void Fonts::SetDisplayPath(std::string path) {
+    F().displayPath = std::move(path);
+}
+
 std::string Fonts::Resolve(const std::string& font, bool bold) {
-    if (font.empty()) return DefaultPath(bold);
+    if (font.empty()) return bold ? DisplayPath() : DefaultPath(false);
     if (font[0] == '/' && IsFile(font)) return font;
     for (const char* ext : {".ttf", ".otf", ""}) {
         std::string p = Resources::Locate(font, ext);

@@ -40,6 +40,10 @@ class Fonts {
     // The UI font: $DOLLIVO_FONT, else DejaVu Sans; the bold face beside it.
     static std::string DefaultPath(bool bold = false);
     static void SetDefaultPath(std::string path);
+    // Bold texts of the default font (titles, buttons) use the display face:
+    // $DOLLIVO_DISPLAY_FONT, else Quicksand Bold, else the UI font's bold face.
+    static std::string DisplayPath();
+    static void SetDisplayPath(std::string path);
     // A font field's file: an existing file, else a resource (.ttf / .otf), else the default.
     static std::string Resolve(const std::string& font, bool bold);
     // An open font (TTF_Font*) for a file at a pixel size; null when it cannot be opened.
