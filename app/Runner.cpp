@@ -260,6 +260,17 @@ std::string SetPref(Call& c) {
     return {};
 }
 
+// setint KEY N stores an integer (progress a scenario starts from).
+std::string SetInt(Call& c) {
+    double n = 0;
+    if (!c.need(2) || !c.number(2, n) || n != std::trunc(n) || std::fabs(n) > 2147483647.0)
+        return "usage: setint KEY N";
+    if (!eng::PlayerPrefs::SetInt(c.words[1], int32_t(n))) return "not stored";
+    c.j["key"] = c.words[1];
+    c.j["value"] = int32_t(n);
+    return {};
+}
+
 // Loads a scene by its registered name as the game does, and waits for it.
 std::string SceneCmd(Call& c) {
     if (!c.need(1)) return "usage: scene NAME";
@@ -302,6 +313,7 @@ const Command kCommands[] = {
     {"reachable", Reachable},
     {"pref", Pref},
     {"setpref", SetPref},
+    {"setint", SetInt},
     {"scene", SceneCmd},
     {"tree", Tree},
     {"screenshot", Screenshot},

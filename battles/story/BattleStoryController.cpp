@@ -11,7 +11,7 @@
 ENG_REGISTER_COMPONENT(BattleStoryController);
 
 eng::Ref<BattleStoryController> BattleStoryController::instance;
-bool BattleStoryController::openLevel = false;
+bool BattleStoryController::openMap = false;
 
 void BattleStoryController::Serialize(eng::Fields& f) {
     f("levelMap", levelMap);
@@ -22,9 +22,9 @@ void BattleStoryController::Awake() {
 }
 
 void BattleStoryController::Start() {
-    const bool open = std::exchange(openLevel, false);
-    if (levelMap) levelMap->SetActive(!open);
-    if (open) CreateLevel();
+    const bool onMap = std::exchange(openMap, false);
+    if (levelMap) levelMap->SetActive(onMap);
+    if (!onMap) CreateLevel();
 }
 
 int BattleStoryController::ClampLevelIndex(int index) {
@@ -54,6 +54,11 @@ void BattleStoryController::CreateLevel() {
 }
 
 void BattleStoryController::LoadLevel() {
-    openLevel = true;
+    openMap = false;
+    BattleHost::LoadScene(SceneType::BattleStory);
+}
+
+void BattleStoryController::LoadMap() {
+    openMap = true;
     BattleHost::LoadScene(SceneType::BattleStory);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The "BattleStory" scene's level host: it makes the level layout of the
 // level to play ("LevelBattleStory/Level_" + number) as its first child.
-// Entered from another scene, the scene opens on the level map instead; the
-// battle story's own reloads (a map pick, next level, replay) open the level.
+// Every entry sets the level and loads the scene, which builds that level;
+// only LoadMap (Next after the last level) opens the scene on the level map.
 #include <string>
 
 #include "platform/Component.h"
@@ -14,8 +14,8 @@ class BattleStoryController : public eng::Behaviour {
     static constexpr int kLevelCount = 20;
 
     static eng::Ref<BattleStoryController> instance;
-    // Set by LoadLevel; the next start of the scene consumes it.
-    static bool openLevel;
+    // Set by LoadMap; the next start of the scene consumes it.
+    static bool openMap;
 
     eng::Ref<eng::GameObject> levelMap;  // content: shown when no level is opened
     eng::Ref<eng::GameObject> level;     // the level made
@@ -29,6 +29,8 @@ class BattleStoryController : public eng::Behaviour {
     // "LevelBattleStory/Level_" + (index + 1), index clamped to 0..19.
     static std::string LevelPath(int index);
     static int ClampLevelIndex(int index);
-    // Loads "BattleStory" straight into the level of SeamlessData::levelBattleStory.
+    // Loads "BattleStory" into the level of SeamlessData::levelBattleStory.
     static void LoadLevel();
+    // Loads "BattleStory" on the level map, with no level built.
+    static void LoadMap();
 };

@@ -414,7 +414,7 @@ void PanelBattleStory::ActionNext() {
     const int next = Level();  // the next level's index
     if (next >= BattleStoryController::kLevelCount) {
         // After the last level there is none to play: the level map.
-        BattleHost::LoadScene(SceneType::BattleStory);
+        BattleStoryController::LoadMap();
         return;
     }
     if (SeamlessData* sd = SeamlessData::instance.get()) sd->levelBattleStory = next;

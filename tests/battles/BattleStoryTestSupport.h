@@ -1,7 +1,7 @@
 #pragma once
 // The real "BattleStory" scene from content, entered either on the level map
-// (as from another scene) or straight into a level (as the battle story's
-// own reloads do), after the "Start" scene made the run-long objects.
+// (as Next after the last level does) or into a level (as every other entry
+// does), after the "Start" scene made the run-long objects.
 #include <string>
 
 #include "battles/story/BattleStoryController.h"
@@ -12,20 +12,20 @@
 class BattleStoryTest : public GameSceneTest {
   protected:
     void TearDown() override {
-        BattleStoryController::openLevel = false;
+        BattleStoryController::openMap = false;
         GameSceneTest::TearDown();
     }
-    // The map, as the home menu or the invitation bring the player there.
+    // The map, as Next after the last level brings the player there.
     static void EnterOnMap() {
         if (!SeamlessData::instance) StartGame();
-        BattleStoryController::openLevel = false;
+        BattleStoryController::openMap = true;
         Enter(SceneType::BattleStory);
     }
-    // Level index, as a map pick or next level bring the player there.
+    // Level index, as every entry (home, invitation, box, map, result) sets it.
     static eng::GameObject* EnterLevel(int index) {
         if (!SeamlessData::instance) StartGame();
         SeamlessData::instance->levelBattleStory = index;
-        BattleStoryController::openLevel = true;
+        BattleStoryController::openMap = false;
         Enter(SceneType::BattleStory);
         Frames(1);  // the level made on the first frame starts on the next
         return Level();

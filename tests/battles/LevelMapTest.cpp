@@ -210,7 +210,7 @@ TEST_F(LevelLoadTest, TheLevelOfTheIndexIsTheHostsFirstChildAndAnIndexOutsideIsC
         EXPECT_EQ(level->name(), c.name);
         EXPECT_EQ(level->parent()->GetChild(0), level);
         EXPECT_FALSE(Active(Map()));
-        EXPECT_FALSE(BattleStoryController::openLevel) << "the mark is used up";
+        EXPECT_FALSE(BattleStoryController::openMap);
     }
     EXPECT_TRUE(Logged("no level at index 20"));
 }

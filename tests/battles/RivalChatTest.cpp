@@ -127,6 +127,7 @@ class InviteTest : public BattleStoryTest {
         eng::GameObject* g = ui ? ui->_popupBattleInvite.get() : nullptr;
         return g ? g->GetComponent<PopupBattleInvite>() : nullptr;
     }
+    void ExpectYesPlays(int unlocked, int index, const char* level);
 };
 
 TEST_F(InviteTest, NoClosesOnlyTheInvitationOnTheHomeAndInTheEditor) {
@@ -153,16 +154,27 @@ TEST_F(InviteTest, NoClosesOnlyTheInvitationOnTheHomeAndInTheEditor) {
     EXPECT_EQ(EditorPopups(), editor);
 }
 
-TEST_F(InviteTest, YesOpensTheBattleStoryOnTheMapAtTheNewestLevel) {
-    Data::SetLevelBattleStoryUnlock(20);
+// Yes with this many levels open: the level it plays, never the map.
+void InviteTest::ExpectYesPlays(int unlocked, int index, const char* level) {
+    Data::SetLevelBattleStoryUnlock(unlocked);
     StartToHome();
     UiControllerStart::instance->OpenPopupBattleInvite();
     ASSERT_TRUE(HomeInvite());
     HomeInvite()->BtYes();
-    EXPECT_EQ(SeamlessData::instance->levelBattleStory, 19) << "no level past the last";
+    EXPECT_EQ(SeamlessData::instance->levelBattleStory, index);
     Run(2.5);
     EXPECT_EQ(ActiveScene(), "BattleStory");
-    EXPECT_TRUE(Active(Map()));
+    EXPECT_FALSE(Active(Map()));
+    ASSERT_TRUE(Level());
+    EXPECT_EQ(Level()->name(), level);
+}
+
+TEST_F(InviteTest, YesOnAFreshInstallPlaysLevelOne) {
+    ExpectYesPlays(0, 0, "Level_1");
+}
+
+TEST_F(InviteTest, YesWithEveryLevelOpenPlaysTheLastOne) {
+    ExpectYesPlays(20, 19, "Level_20");
 }
 
 }  // namespace
