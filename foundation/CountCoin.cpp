@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/Layout.h"
 
 ENG_REGISTER_COMPONENT(CountCoin);
@@ -12,9 +12,18 @@ void CountCoin::Awake() {
 }
 
 void CountCoin::OnEnable() {
+    Wallet::BalanceChanged.Add(
+        [this](Currency currency, int32_t) {
+            if (currency == Currency::Coin) UpdateCoin();
+        },
+        this);
     UpdateCoin();
 }
 
+void CountCoin::OnDisable() {
+    Wallet::BalanceChanged.Remove(this);
+}
+
 void CountCoin::UpdateCoin() {
-    if (textCoin) textCoin->SetText(std::to_string(Data::CountCoin()));
+    if (textCoin) textCoin->SetText(std::to_string(Wallet::Balance(Currency::Coin)));
 }

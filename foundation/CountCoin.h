@@ -1,5 +1,6 @@
 #pragma once
-// A label that shows the stored coin balance.
+// A label that shows the stored coin balance, kept current by the wallet's
+// change notice while enabled.
 #include "platform/Component.h"
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
@@ -10,6 +11,7 @@ class CountCoin : public eng::Behaviour {
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void UpdateCoin();
 };

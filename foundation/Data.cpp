@@ -1,8 +1,10 @@
 #include "foundation/Data.h"
 
 #include <initializer_list>
+#include <set>
 
 #include "foundation/DataKeynames.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
 using eng::PlayerPrefs;
@@ -12,8 +14,17 @@ namespace {
 
 constexpr int32_t kUnlockUnset = -1;
 
+std::set<std::string, std::less<>>& LoggedDamage() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+
+int32_t ReadInt(std::string_view key, int32_t defaultValue) {
+    return Data::StoredInt(key, defaultValue).value_or(defaultValue);
+}
+
 bool ReadBool(std::string_view key, bool defaultValue) {
-    return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+    return ReadInt(key, defaultValue ? 1 : 0) == 1;
 }
 
 void WriteBool(std::string_view key, bool value) {
@@ -40,9 +51,27 @@ void WriteRecord(std::string_view key, const T& record) {
 
 }  // namespace
 
+std::optional<int32_t> Data::StoredInt(std::string_view key, int32_t defaultValue) {
+    int32_t value = defaultValue;
+    auto state = PlayerPrefs::ReadInt(key, value);
+    if (state == PlayerPrefs::IntState::kOk) return value;
+    if (state == PlayerPrefs::IntState::kMissing) return defaultValue;
+    if (LoggedDamage().emplace(key).second) {
+        eng::Log::Error("Data: the stored value of \"" + std::string(key) + "\" is damaged (" +
+                        (state == PlayerPrefs::IntState::kOtherKind ? "not an integer"
+                                                                    : "out of range") +
+                        "); reading " + std::to_string(defaultValue) + " and keeping it");
+    }
+    return std::nullopt;
+}
+
+void Data::ResetForTests() {
+    LoggedDamage().clear();
+}
+
 #define DATA_INT(Name, key, def)              \
     int32_t Data::Name() {                    \
-        return PlayerPrefs::GetInt(key, def); \
+        return ReadInt(key, def);             \
     }                                         \
     void Data::Set##Name(int32_t value) {     \
         PlayerPrefs::SetInt(key, value);      \
@@ -218,8 +247,7 @@ void Data::SetStatusItem(int indexChar, const DataStatusItem& value) {
 
 // Unlock states
 int32_t Data::GetStatusPart(int indexChar, int indexPart) {
-    return PlayerPrefs::GetInt(Compose(K::status_unlock_part, {indexChar, indexPart}),
-                               kUnlockUnset);
+    return ReadInt(Compose(K::status_unlock_part, {indexChar, indexPart}), kUnlockUnset);
 }
 void Data::SetStatusPart(int indexChar, int indexPart, int32_t value) {
     PlayerPrefs::SetInt(Compose(K::status_unlock_part, {indexChar, indexPart}), value);
@@ -240,8 +268,8 @@ std::string EditorItemKey(int indexChar, int indexPart, int indexItem, bool from
 
 int32_t Data::GetStatusItemPart(int indexChar, int indexPart, int indexItem,
                                 bool VelaFirebaseeMysteyBox) {
-    return PlayerPrefs::GetInt(
-        EditorItemKey(indexChar, indexPart, indexItem, VelaFirebaseeMysteyBox), kUnlockUnset);
+    return ReadInt(EditorItemKey(indexChar, indexPart, indexItem, VelaFirebaseeMysteyBox),
+                   kUnlockUnset);
 }
 void Data::SetStatusItemPart(int indexChar, int indexPart, int indexItem, int32_t value,
                              bool VelaFirebaseeMysteyBox) {
@@ -249,8 +277,8 @@ void Data::SetStatusItemPart(int indexChar, int indexPart, int indexItem, int32_
                         value);
 }
 int32_t Data::GetStatusItemPartBS(int indexChar, int indexPart, int indexItem) {
-    return PlayerPrefs::GetInt(Compose(K::status_unlock_item, {indexChar, indexPart, indexItem}),
-                               kUnlockUnset);
+    return ReadInt(Compose(K::status_unlock_item, {indexChar, indexPart, indexItem}),
+                   kUnlockUnset);
 }
 void Data::SetStatusItemPartBS(int indexChar, int indexPart, int indexItem, int32_t value) {
     PlayerPrefs::SetInt(Compose(K::status_unlock_item, {indexChar, indexPart, indexItem}), value);

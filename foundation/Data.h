@@ -4,7 +4,9 @@
 // setter writes it at once. Setters are "Set" + the getter's name.
 //
 // Booleans are stored as 1/0; only a stored 1 reads true. Unlock states read -1
-// when never written. Record getters throw eng::json::ParseError when the
+// when never written. A stored integer of another kind or outside int32 is
+// damage: it reads as the default and is logged once per key (the stored
+// value is left as it is). Record getters throw eng::json::ParseError when the
 // stored text is not a JSON object or a top-level member has the wrong type.
 #include <cstdint>
 #include <optional>
@@ -30,7 +32,14 @@ class Data {
         return eng::json::FromStoredText<T>(text);
     }
 
-    // Economy and progress
+    // The integer under key; nothing when it is damaged (another kind or out
+    // of range, logged once), the default when it is missing.
+    static std::optional<int32_t> StoredInt(std::string_view key, int32_t defaultValue);
+    // Forgets which damaged keys were logged (a fresh process, for tests).
+    static void ResetForTests();
+
+    // Economy and progress. Coins and hearts are moved through Wallet; the
+    // setters below are for seeding and tests.
     static int32_t CountCoin();
     static void SetCountCoin(int32_t value);
     static int32_t CountHeart();

@@ -6,9 +6,13 @@
 #include <charconv>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/WallClock.h"
@@ -34,7 +38,26 @@ struct Store {
 };
 
 std::unique_ptr<Store> g_store;
+// Bumped whenever another store takes g_store's place, so an open transaction
+// can tell that its store (and its uncommitted writes) went away.
+uint64_t g_generation = 0;
 const std::string kEmpty;
+
+// The open transaction scope, if any (scopes nest by joining; one at a time).
+struct TxState {
+    int depth = 0;
+    bool failed = false;  // a write failed or a nested scope was abandoned
+    uint64_t generation = 0;
+    std::vector<std::function<void()>> afterCommit;
+};
+TxState g_tx;
+
+std::function<void(std::string_view)> g_writeObserver;
+
+void Install(std::unique_ptr<Store> store) {
+    g_store = std::move(store);
+    ++g_generation;
+}
 
 // Resets a statement after use so the next call starts clean and bound
 // buffers (which are not copied) are released before the caller's go away.
@@ -164,13 +187,13 @@ std::string MoveAside(const std::string& path) {
 
 void UseMemoryStore() {
     OpenFailure why;
-    g_store = OpenStore(":memory:", why);
+    Install(OpenStore(":memory:", why));
     if (!g_store) Log::Error("PlayerPrefs: cannot start an in-memory store: " + why.message);
 }
 
 // Opens a fresh store in place of a damaged one at path.
 bool ReplaceDamaged(const std::string& path, const std::string& reason) {
-    g_store.reset();
+    Install(nullptr);
     std::string aside = MoveAside(path);
     if (aside.empty()) {
         Log::Error("PlayerPrefs: store " + path + " is damaged (" + reason +
@@ -181,7 +204,7 @@ bool ReplaceDamaged(const std::string& path, const std::string& reason) {
     Log::Error("PlayerPrefs: store " + path + " is damaged (" + reason + "); moved to " + aside +
                ", starting a fresh store");
     OpenFailure why;
-    g_store = OpenStore(path, why);
+    Install(OpenStore(path, why));
     if (g_store) return true;
     Log::Error("PlayerPrefs: cannot create " + path + ": " + why.message +
                "; keeping values in memory for this run");
@@ -194,8 +217,14 @@ Store* Current() {
     return g_store.get();
 }
 
+bool InScope() {
+    return g_tx.depth > 0;
+}
+
 // Runs one statement against the store. A store found damaged while running
-// is replaced by a fresh one and the operation is tried once more there.
+// is replaced by a fresh one and the operation is tried once more there;
+// inside a transaction it is not, since the scope's earlier writes went with
+// the damaged file.
 int Run(const char* what, const std::function<int(Store&)>& op) {
     Store* s = Current();
     if (!s) return SQLITE_CANTOPEN;
@@ -203,7 +232,12 @@ int Run(const char* what, const std::function<int(Store&)>& op) {
     if (IsDamage(rc) && !s->path.empty()) {
         std::string path = s->path;
         ReplaceDamaged(path, sqlite3_errstr(rc));
-        if ((s = g_store.get())) rc = op(*s);
+        if (InScope()) {
+            g_tx.failed = true;
+            s = nullptr;
+        } else if ((s = g_store.get())) {
+            rc = op(*s);
+        }
     }
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
         Log::Error(std::string("PlayerPrefs: ") + what +
@@ -250,7 +284,24 @@ Row Fetch(std::string_view key) {
     return row;
 }
 
+// Called before every write. Inside a scope that already failed (or whose
+// store was replaced) the write is refused: it could only land outside the
+// scope, committed on its own.
+bool WriteAllowed(std::string_view key) {
+    if (g_writeObserver) g_writeObserver(key);
+    if (!InScope()) return true;
+    if (g_tx.generation != g_generation) g_tx.failed = true;
+    return !g_tx.failed;
+}
+
+// Notes a failed write in the open scope, so that Commit rolls back.
+bool WriteDone(bool ok) {
+    if (!ok && InScope()) g_tx.failed = true;
+    return ok;
+}
+
 bool Put(std::string_view key, int kind, int64_t ival, std::string_view tval, bool hasText) {
+    if (!WriteAllowed(key)) return false;
     int rc = Run("write", [&](Store& st) {
         sqlite3_stmt* s = st.put.get();
         ResetOnExit reset{s};
@@ -264,7 +315,7 @@ bool Put(std::string_view key, int kind, int64_t ival, std::string_view tval, bo
         }
         return sqlite3_step(s);
     });
-    return rc == SQLITE_DONE;
+    return WriteDone(rc == SQLITE_DONE);
 }
 
 int StepOnce(sqlite3_stmt* s) {
@@ -278,7 +329,7 @@ bool PlayerPrefs::Open(const std::string& path) {
     Close();
     if (auto dir = ParentDir(path); !dir.empty()) MakeDirs(dir, 0700);
     OpenFailure why;
-    g_store = OpenStore(path, why);
+    Install(OpenStore(path, why));
     if (g_store) return true;
     if (why.damaged) return ReplaceDamaged(path, why.message);
     Log::Error("PlayerPrefs: cannot open " + path + ": " + why.message +
@@ -292,7 +343,7 @@ bool PlayerPrefs::OpenDefault() {
 }
 
 void PlayerPrefs::Close() {
-    g_store.reset();
+    Install(nullptr);
 }
 
 bool PlayerPrefs::IsOpen() {
@@ -303,9 +354,22 @@ const std::string& PlayerPrefs::Path() {
     return g_store ? g_store->path : kEmpty;
 }
 
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+PlayerPrefs::IntState PlayerPrefs::ReadInt(std::string_view key, int32_t& value) {
     Row row = Fetch(key);
-    return row.found && row.kind == kInt ? int32_t(row.ival) : defaultValue;
+    if (!row.found) return IntState::kMissing;
+    if (row.kind != kInt) return IntState::kOtherKind;
+    // SetInt stores only int32 values; a wider one comes from a damaged or
+    // foreign file and must not be cut to its low bits.
+    if (row.ival < std::numeric_limits<int32_t>::min() ||
+        row.ival > std::numeric_limits<int32_t>::max())
+        return IntState::kOutOfRange;
+    value = int32_t(row.ival);
+    return IntState::kOk;
+}
+
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    int32_t value = defaultValue;
+    return ReadInt(key, value) == IntState::kOk ? value : defaultValue;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
@@ -352,16 +416,113 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Run("delete", [&](Store& st) {
+    if (!WriteAllowed(key)) return;
+    int rc = Run("delete", [&](Store& st) {
         sqlite3_stmt* s = st.del.get();
         ResetOnExit reset{s};
         BindKey(s, key);
         return sqlite3_step(s);
     });
+    WriteDone(rc == SQLITE_DONE);
 }
 
 void PlayerPrefs::DeleteAll() {
-    Run("delete all", [](Store& st) { return StepOnce(st.delAll.get()); });
+    if (!WriteAllowed("*")) return;
+    int rc = Run("delete all", [](Store& st) { return StepOnce(st.delAll.get()); });
+    WriteDone(rc == SQLITE_DONE);
+}
+
+namespace {
+
+// Rolls back the open SQL transaction of the scope's own store, if still there.
+void RollbackScope() {
+    if (g_tx.generation != g_generation || !g_store) return;
+    sqlite3* db = g_store->db.get();
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+}
+
+void EndScope() {
+    g_tx.depth = 0;
+    g_tx.failed = false;
+    g_tx.afterCommit.clear();
+}
+
+}  // namespace
+
+PlayerPrefs::Transaction::Transaction() {
+    if (g_tx.depth++ > 0) return;
+    outer_ = true;
+    g_tx.failed = false;
+    g_tx.afterCommit.clear();
+    Store* s = Current();
+    g_tx.generation = g_generation;
+    if (!s) {
+        g_tx.failed = true;
+        return;
+    }
+    int rc = Exec(s->db.get(), "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) {
+        Log::Error(std::string("PlayerPrefs: cannot begin a transaction: ") +
+                   sqlite3_errmsg(s->db.get()));
+        g_tx.failed = true;
+    }
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (!open_) return;
+    if (!outer_) {
+        // Leaving a joined scope early abandons the whole outer one.
+        g_tx.failed = true;
+        --g_tx.depth;
+        return;
+    }
+    RollbackScope();
+    EndScope();
+}
+
+bool PlayerPrefs::Transaction::Commit() {
+    if (!open_) return false;
+    open_ = false;
+    if (!outer_) {
+        --g_tx.depth;
+        return !g_tx.failed;
+    }
+    bool ok = !g_tx.failed && g_tx.generation == g_generation && g_store;
+    if (ok) {
+        int rc = Exec(g_store->db.get(), "COMMIT");
+        if (rc != SQLITE_OK) {
+            Log::Error(std::string("PlayerPrefs: commit failed: ") +
+                       sqlite3_errmsg(g_store->db.get()));
+            ok = false;
+        }
+    }
+    auto after = std::move(g_tx.afterCommit);
+    if (!ok) {
+        RollbackScope();
+        Log::Error("PlayerPrefs: a transaction failed; none of its writes were kept");
+    }
+    EndScope();
+    if (ok) {
+        for (auto& fn : after) Guard("PlayerPrefs after commit", fn);
+    }
+    return ok;
+}
+
+bool PlayerPrefs::InTransaction() {
+    return InScope();
+}
+
+void PlayerPrefs::AfterCommit(std::function<void()> fn) {
+    if (!fn) return;
+    if (InScope()) {
+        g_tx.afterCommit.push_back(std::move(fn));
+    } else {
+        Guard("PlayerPrefs after commit", fn);
+    }
+}
+
+void PlayerPrefs::SetWriteObserver(std::function<void(std::string_view key)> observer) {
+    g_writeObserver = std::move(observer);
 }
 
 }  // namespace eng

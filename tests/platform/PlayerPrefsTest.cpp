@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -19,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;
@@ -328,6 +330,189 @@ TEST_F(PlayerPrefsTest, KilledWriterLosesNothingThatWasSet) {
         ASSERT_EQ(PlayerPrefs::GetString("s" + k), "v" + k) << "lost text " << i;
     }
     EXPECT_TRUE(Errors().empty());
+}
+
+
+// The three writes of one grant: a flag, a balance and a record.
+void WriteGroup() {
+    PlayerPrefs::Transaction tx;
+    PlayerPrefs::SetInt("bought", 1);
+    PlayerPrefs::SetInt("coins", 50);
+    PlayerPrefs::SetString("items", "[7]");
+    tx.Commit();
+}
+
+// Whole (all three new) or absent (all three as before the group).
+void ExpectWholeOrAbsent() {
+    const bool whole = PlayerPrefs::GetInt("bought") == 1;
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), whole ? 50 : 100);
+    EXPECT_EQ(PlayerPrefs::GetString("items"), whole ? "[7]" : "[]");
+}
+
+void SeedGroup() {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("coins", 100);
+    PlayerPrefs::SetString("items", "[]");
+}
+
+TEST_F(PlayerPrefsTest, TransactionCommitsAllOrNothing) {
+    SeedGroup();
+    {
+        PlayerPrefs::Transaction tx;
+        PlayerPrefs::SetInt("coins", 50);
+        EXPECT_TRUE(PlayerPrefs::InTransaction());
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 50) << "reads inside see the scope's writes";
+        PlayerPrefs::DeleteKey("items");
+        // Left without Commit: as if the game stopped here.
+    }
+    EXPECT_FALSE(PlayerPrefs::InTransaction());
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 100);
+    EXPECT_EQ(PlayerPrefs::GetString("items"), "[]");
+
+    WriteGroup();
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("bought"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 50);
+    EXPECT_EQ(PlayerPrefs::GetString("items"), "[7]");
+
+    // A plain set after a scope is committed on its own again.
+    PlayerPrefs::SetInt("after", 3);
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 3);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PlayerPrefsTest, NestedScopesJoinTheOuterOne) {
+    SeedGroup();
+    {
+        PlayerPrefs::Transaction outer;
+        {
+            PlayerPrefs::Transaction inner;
+            PlayerPrefs::SetInt("coins", 1);
+            EXPECT_TRUE(inner.Commit());
+        }
+        // The inner commit kept nothing yet: the outer scope is abandoned.
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 100);
+
+    bool outerResult = true;
+    {
+        PlayerPrefs::Transaction outer;
+        PlayerPrefs::SetInt("bought", 1);
+        {
+            PlayerPrefs::Transaction inner;  // left early: the whole reward goes
+            PlayerPrefs::SetInt("coins", 1);
+        }
+        PlayerPrefs::SetString("items", "[7]");
+        outerResult = outer.Commit();
+    }
+    EXPECT_FALSE(outerResult);
+    EXPECT_FALSE(PlayerPrefs::HasKey("bought"));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 100);
+    EXPECT_EQ(PlayerPrefs::GetString("items"), "[]");
+    EXPECT_TRUE(Logged("none of its writes were kept"));
+}
+
+TEST_F(PlayerPrefsTest, AFailedScopeRollsBackAndIsReported) {
+    SeedGroup();
+    const std::string other = dir_ + "/other.db";
+    bool committed = true;
+    {
+        PlayerPrefs::Transaction tx;
+        PlayerPrefs::SetInt("coins", 50);
+        // The store goes away under the scope (a damaged file is replaced the
+        // same way): later writes must not land outside it.
+        ASSERT_TRUE(PlayerPrefs::Open(other));
+        EXPECT_FALSE(PlayerPrefs::SetInt("bought", 1));
+        committed = tx.Commit();
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_FALSE(PlayerPrefs::HasKey("bought"));
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 100);
+    EXPECT_FALSE(Errors().empty());
+}
+
+TEST_F(PlayerPrefsTest, AfterCommitRunsOnlyForKeptWrites) {
+    std::vector<std::string> ran;
+    PlayerPrefs::AfterCommit([&] { ran.push_back("plain"); });
+    EXPECT_EQ(ran, std::vector<std::string>{"plain"}) << "outside a scope it runs at once";
+    {
+        PlayerPrefs::Transaction tx;
+        PlayerPrefs::AfterCommit([&] { ran.push_back("dropped"); });
+    }
+    {
+        PlayerPrefs::Transaction tx;
+        {
+            PlayerPrefs::Transaction inner;
+            PlayerPrefs::AfterCommit([&] { ran.push_back("kept"); });
+            inner.Commit();
+        }
+        EXPECT_EQ(ran.size(), 1u) << "nothing runs before the outer commit";
+        EXPECT_TRUE(tx.Commit());
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"plain", "kept"}));
+}
+
+TEST_F(PlayerPrefsTest, AScopeIsWholeOrAbsentWhereverItStops) {
+    // Aborted in this process at every write, then killed in a child at every
+    // write: after reopening the group is never half there.
+    const int aborted = testsupport::ForEachWrite(
+        [&](int n) {
+            SeedGroup();
+            return testsupport::AbortAtWrite(n, WriteGroup);
+        },
+        [&](int) {
+            PlayerPrefs::Close();
+            ASSERT_TRUE(PlayerPrefs::Open(file_));
+            EXPECT_FALSE(PlayerPrefs::HasKey("bought"));
+            ExpectWholeOrAbsent();
+        });
+    EXPECT_EQ(aborted, 3);
+    const int killed = testsupport::ForEachWrite(
+        [&](int n) {
+            SeedGroup();
+            return testsupport::RunKilledAtWrite(file_, n, WriteGroup);
+        },
+        [&](int) {
+            EXPECT_TRUE(DamagedCopies().empty());
+            ExpectWholeOrAbsent();
+        });
+    EXPECT_EQ(killed, 3);
+    ExpectWholeOrAbsent();
+    EXPECT_EQ(PlayerPrefs::GetInt("bought"), 1) << "the unkilled run commits";
+}
+
+TEST_F(PlayerPrefsTest, IntegersOfAnotherKindOrOutOfRangeReadAsTheDefault) {
+    PlayerPrefs::SetString("text", "500");
+    PlayerPrefs::SetInt("ok", -3);
+    PlayerPrefs::Close();
+    {
+        // A wider integer than the store writes, as a damaged or foreign file has.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO prefs(key, kind, ival) VALUES('wide', 0, 4294967303),"
+                               " ('low', 0, -2147483649)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    using S = PlayerPrefs::IntState;
+    const struct {
+        const char* key;
+        S state;
+    } cases[] = {{"ok", S::kOk}, {"none", S::kMissing}, {"text", S::kOtherKind},
+                 {"wide", S::kOutOfRange}, {"low", S::kOutOfRange}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        int32_t value = 99;
+        EXPECT_EQ(PlayerPrefs::ReadInt(c.key, value), c.state);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 7), c.state == S::kOk ? -3 : 7);
+    }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "ads/SupportedAdvertisers.h"
 #include "editor/EditorHost.h"
 #include "editor/TemplatePortrait.h"
+#include "foundation/Data.h"
 #include "foundation/PopupError.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartupSignals.h"
+#include "foundation/Wallet.h"
 #include "platform/Engine.h"
 #include "platform/MainThread.h"
 #include "platform/Paths.h"
@@ -93,6 +95,9 @@ void ResetProcessState() {
     SeamlessData::SetLaunchNumberSource(nullptr);
     EditorHost::Install(nullptr);
     TemplatePortrait::ClearCache();
+    Wallet::BalanceChanged.Clear();
+    Data::ResetForTests();
+    eng::PlayerPrefs::SetWriteObserver(nullptr);
 }
 
 void TestBase::SetUp() {
