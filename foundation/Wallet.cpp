@@ -25,8 +25,7 @@ std::optional<int32_t> Stored(Currency currency) {
 bool Store(Currency currency, int64_t value) {
     const int32_t stored = int32_t(value);
     if (!eng::PlayerPrefs::SetInt(Key(currency), stored)) return false;
-    eng::PlayerPrefs::AfterCommit(
-        [currency, stored] { Wallet::BalanceChanged(currency, stored); });
+    eng::PlayerPrefs::AfterCommit([currency, stored] { Wallet::BalanceChanged(currency, stored); });
     return true;
 }
 

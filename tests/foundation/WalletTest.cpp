@@ -1,5 +1,3 @@
-#include "foundation/Wallet.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,6 +9,7 @@
 
 #include "foundation/CountCoin.h"
 #include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -67,10 +66,11 @@ TEST_F(WalletTest, GrantsAndChargesStayInsideTheStoredType) {
     };
     for (Currency currency : {Currency::Coin, Currency::Heart}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (currency == Currency::Coin ? " (coins)" : " (hearts)"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (currency == Currency::Coin ? " (coins)" : " (hearts)"));
             PlayerPrefs::SetInt(currency == Currency::Coin ? "countCoint" : "countHeart", c.start);
-            const bool ok = c.grant ? Wallet::Grant(currency, c.amount)
-                                    : Wallet::Charge(currency, c.amount);
+            const bool ok =
+                c.grant ? Wallet::Grant(currency, c.amount) : Wallet::Charge(currency, c.amount);
             EXPECT_EQ(ok, c.ok);
             EXPECT_EQ(Wallet::Balance(currency), c.after);
         }
@@ -120,7 +120,8 @@ TEST_F(WalletTest, TheNoticeComesOncePerKeptChange) {
     {
         PlayerPrefs::Transaction tx;
         EXPECT_TRUE(Wallet::Charge(Currency::Coin, 15));
-        EXPECT_EQ(Wallet::Balance(Currency::Coin), 0) << "a second charge in the scope sees the first";
+        EXPECT_EQ(Wallet::Balance(Currency::Coin), 0)
+            << "a second charge in the scope sees the first";
         EXPECT_FALSE(Wallet::Charge(Currency::Coin, 1));
         EXPECT_TRUE(notices_.empty()) << "nothing is told before the commit";
     }

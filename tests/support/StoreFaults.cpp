@@ -37,8 +37,7 @@ FaultEnd AbortAtWrite(int n, const std::function<void()>& body) {
     return hit ? FaultEnd::kFaulted : FaultEnd::kFinished;
 }
 
-FaultEnd RunKilledAtWrite(const std::string& storeFile, int n,
-                          const std::function<void()>& body) {
+FaultEnd RunKilledAtWrite(const std::string& storeFile, int n, const std::function<void()>& body) {
     eng::PlayerPrefs::Close();
     pid_t pid = ::fork();
     if (pid < 0) return FaultEnd::kFailed;

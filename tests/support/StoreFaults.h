@@ -19,8 +19,7 @@ FaultEnd AbortAtWrite(int n, const std::function<void()>& body);
 // Runs body in a child process on the store file storeFile, killed with
 // SIGKILL just before write n reaches the store. The parent's store is closed
 // meanwhile and opened again on storeFile afterwards.
-FaultEnd RunKilledAtWrite(const std::string& storeFile, int n,
-                          const std::function<void()>& body);
+FaultEnd RunKilledAtWrite(const std::string& storeFile, int n, const std::function<void()>& body);
 
 // Calls fault(n) for n = 0, 1, ... until it returns kFinished (the body made
 // fewer than n + 1 writes); check(n) runs after every faulted round. Returns
