@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/BackKeyHold.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/ui/Screen.h"
 
@@ -144,6 +145,9 @@ void SeamlessData::Update() {
     // The held state, as the phone reports its back key: while it stays down
     // the routers keep their one popup open.
     if (!eng::Input::GetKey(eng::KeyCode::Escape)) return;
+    // Nothing opens beneath a loading overlay: it would stay there, under
+    // whatever the overlay leads to.
+    if (eng::BackKeyHold::AnyShowing()) return;
     if (!CheckShowRate()) CreateScreenQuit();
     eng::Log::Info("Escape");
 }

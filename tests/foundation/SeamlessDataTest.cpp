@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/ui/BackKeyHold.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestBase.h"
 
@@ -495,6 +497,31 @@ TEST_F(SeamlessDataTest, HeldBackKeyKeepsOnePopupAndReopensItWhenClosed) {
     Engine::Get().RunFrames(3);
     EXPECT_EQ(events_.size(), 2u);
     EXPECT_EQ(Count(lines_, "Escape"), 0);
+}
+
+TEST_F(SeamlessDataTest, BackKeyOpensNothingWhileALoadingOverlayShows) {
+    StartGame();
+    auto* overlay = eng::GameObject::Create("Overlay");
+    auto* hold = overlay->AddComponent<eng::BackKeyHold>();
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        bool opens;
+    } steps[] = {
+        {"overlay shown", [] {}, false},
+        {"hold disabled", [&] { hold->SetEnabled(false); }, true},
+        {"hold enabled, overlay hidden", [&] { hold->SetEnabled(true); overlay->SetActive(false); }, true},
+        {"overlay shown again", [&] { overlay->SetActive(true); }, false},
+        {"overlay destroyed", [&] { eng::Destroy(overlay); Engine::Get().Step(kFrame); }, true},
+    };
+    for (auto& s : steps) {
+        s.apply();
+        events_.clear();
+        PressBack();
+        ReleaseBack();
+        if (auto* router = SceneUi::ForScene("Start")) router->CloseScreenQuit();
+        EXPECT_EQ(events_.size(), s.opens ? 1u : 0u) << s.what;
+    }
 }
 
 TEST_F(SeamlessDataTest, BackKeyDoesNothingOffAndroid) {
