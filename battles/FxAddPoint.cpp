@@ -6,8 +6,8 @@
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Screen.h"
 
 ENG_REGISTER_COMPONENT(FxAddPoint);
 

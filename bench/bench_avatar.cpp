@@ -23,10 +23,10 @@
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
-#include "platform/render/Capture.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/Image.h"
 
 namespace {

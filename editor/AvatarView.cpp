@@ -9,7 +9,7 @@
 #include "editor/Item.h"
 #include "editor/Sticker.h"
 #include "platform/Guard.h"
-#include "platform/render/CachedLayer.h"
+#include "platform/ui/CachedLayer.h"
 #include "platform/ui/Image.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "platform/Log.h"
 #include "platform/WallClock.h"
-#include "platform/render/Capture.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/UiTree.h"
 
 void PictureExport::SerializeTarget(eng::Fields& f) {

@@ -11,7 +11,7 @@
 #include "platform/JsonRecord.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
-#include "platform/render/Capture.h"
+#include "platform/ui/Capture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/Layout.h"
+#include "platform/Screen.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Screen.h"
 
 ENG_REGISTER_COMPONENT(AnimationPopup);
 

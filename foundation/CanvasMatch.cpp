@@ -1,7 +1,7 @@
 #include "foundation/CanvasMatch.h"
 
 #include "platform/Layout.h"
-#include "platform/ui/Screen.h"
+#include "platform/Screen.h"
 
 ENG_REGISTER_COMPONENT(CanvasMatch);
 

@@ -4,7 +4,7 @@
 
 #include "platform/Layout.h"
 #include "platform/Log.h"
-#include "platform/ui/Screen.h"
+#include "platform/Screen.h"
 
 void PopupRouter::Open(eng::Ref<eng::GameObject>& slot, std::string_view path, Options options,
                        eng::GameObject* panel, eng::Canvas* canvas) const {

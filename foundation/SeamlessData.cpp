@@ -14,11 +14,11 @@
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/BackKeyHold.h"
 #include "platform/services/DeviceProfile.h"
-#include "platform/ui/Screen.h"
 
 ENG_REGISTER_COMPONENT(SeamlessData);
 

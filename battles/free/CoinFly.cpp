@@ -2,8 +2,8 @@
 
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Screen.h"
 
 ENG_REGISTER_COMPONENT(CoinFly);
 ENG_REGISTER_COMPONENT(CreateCoinFly);

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "platform/MainThread.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/ads/AdStandInSupport.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/Services.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 namespace {

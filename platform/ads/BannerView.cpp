@@ -1,8 +1,8 @@
 #include "platform/ads/BannerView.h"
 
+#include "platform/Screen.h"
 #include "platform/ads/AdStandInSupport.h"
 #include "platform/ads/AdStandIns.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 

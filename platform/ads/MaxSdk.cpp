@@ -4,9 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "platform/Screen.h"
 #include "platform/ads/AdStandInSupport.h"
 #include "platform/ads/AdStandIns.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 namespace {

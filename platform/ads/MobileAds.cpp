@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/JsonParse.h"
+#include "platform/Screen.h"
 #include "platform/ads/AdStandInSupport.h"
 #include "platform/ads/AdStandIns.h"
 #include "platform/ads/FullScreenAd.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 namespace {

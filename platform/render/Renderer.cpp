@@ -11,90 +11,13 @@
 #include "platform/Dirty.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/render/CachedLayer.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiTree.h"
 
 namespace eng {
 namespace {
-
-bool HidesOwnGraphic(const GameObject* g) {
-    for (auto& comp : g->components())
-        if (auto* m = dynamic_cast<Mask*>(comp.get()); m && m->enabled() && !m->showMaskGraphic())
-            return true;
-    return false;
-}
-
-bool OverridesSorting(const GameObject* g) {
-    return UiTree::StartsOwnCanvas(g);
-}
-
-// Screen frames and captures keep cached layers' images apart.
-struct Walk {
-    bool inlineCanvases = false;  // nested canvases drawn in place (captures)
-    bool capture = false;
-};
-
-void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& walk);
-
-// A node's own graphics, then its children.
-void DrawContent(Painter& p, GameObject* g, const UiState& st, const Walk& walk) {
-    if (!HidesOwnGraphic(g)) {
-        bool clipSet = false;
-        for (auto& comp : g->components()) {
-            auto* gr = dynamic_cast<Graphic*>(comp.get());
-            if (!gr || !gr->enabled()) continue;
-            if (!clipSet) {
-                p.SetClip(st.clip);
-                clipSet = true;
-            }
-            try {
-                gr->Render(p, st.alpha);
-            } catch (const std::exception& e) {
-                Log::Error("drawing '" + g->name() + "': " + e.what());
-            }
-        }
-    }
-    UiState child = st;
-    child.clip = UiTree::Intersect(st.clip, UiTree::MaskRect(g));
-    for (size_t i = 0; i < g->childCount(); i++) DrawNode(p, g->GetChild(i), child, false, walk);
-}
-
-// A cached subtree: recorded without the clip around it, drawn as one image
-// inside that clip.
-void DrawCached(Painter& p, GameObject* g, const UiState& st, CachedLayer& cache,
-                const Walk& walk) {
-    std::vector<DrawOp> ops;
-    UiState inner = st;
-    inner.clip.reset();
-    p.BeginLayer(&ops);
-    DrawContent(p, g, inner, walk);
-    p.EndLayer();
-    p.SetClip(st.clip);
-    if (walk.capture)
-        p.DrawLayer(cache.capture, std::move(ops), &cache.screen);
-    else
-        p.DrawLayer(cache.screen, std::move(ops));
-}
-
-void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& walk) {
-    if (!g->activeInHierarchy() || g->destroyPending()) return;
-    if (!isRoot && !walk.inlineCanvases && OverridesSorting(g)) return;
-    UiTree::ApplyGroup(g, st);
-    if (st.alpha <= 0.001f) return;
-    if (p.composes() && CachedLayer::count() > 0)
-        if (auto* cache = g->GetComponent<CachedLayer>(); cache && cache->enabled()) {
-            DrawCached(p, g, st, *cache, walk);
-            return;
-        }
-    DrawContent(p, g, st, walk);
-}
 
 // An OpenGL renderer whose driver rasterises on the CPU.
 bool DrawsOnTheCpu(SDL_Renderer* r) {
@@ -113,10 +36,6 @@ bool DrawsOnTheCpu(SDL_Renderer* r) {
 
 using Area = PixelArea;
 
-long long AreaOf(const Area& a) {
-    return (long long)(a[2] - a[0]) * (a[3] - a[1]);
-}
-
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -128,14 +47,13 @@ Renderer::~Renderer() {
     DestroyTarget();
 }
 
-void Renderer::DrawCanvases(Painter& p) {
-    for (auto& e : UiTree::Canvases()) DrawNode(p, e.object, e.inherited, true, Walk{});
-    p.SetClip(std::nullopt);
+void Renderer::SetSource(FrameSource source) {
+    source_ = std::move(source);
+    invalid_ = true;
 }
 
-void Renderer::DrawSubtree(Painter& p, GameObject* root) {
-    if (root) DrawNode(p, root, UiState{}, true, Walk{true, true});
-    p.SetClip(std::nullopt);
+void Renderer::Prepare() {
+    if (source_.prepare) source_.prepare();
 }
 
 bool Renderer::CreateHeadlessTarget(int w, int h) {
@@ -340,7 +258,8 @@ bool Renderer::DrawFrame(bool whole) {
     painter_->SetRecording(&ops);
     // World is screen pixels with y up; the target has y down.
     painter_->BeginFrame(Affine{1, 0, 0, -1, 0, float(h)}, w, h);
-    DrawCanvases(*painter_);
+    if (source_.draw) source_.draw(*painter_);
+    painter_->SetClip(std::nullopt);
     painter_->SetRecording(nullptr);
     stats_.drawCalls = painter_->drawCalls();
     stats_.texturesMade = painter_->texturesMade();
@@ -371,7 +290,7 @@ bool Renderer::DrawFrame(bool whole) {
 
 void Renderer::Render(bool force) {
     if (!renderer_) return;
-    LayoutRebuilder::Update();
+    Prepare();
     if (headless_ && surface_ &&
         (surface_->w != Screen::width() || surface_->h != Screen::height())) {
         DestroyTarget();
@@ -404,7 +323,7 @@ Pixels Renderer::ReadPixels(bool alpha) {
                           SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
     } else {
         // The back buffer is undefined after a present: draw again and read before presenting.
-        LayoutRebuilder::Update();
+        Prepare();
         DrawFrame(true);
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
         SDL_RenderPresent(renderer_);

@@ -1,9 +1,7 @@
 #pragma once
-// Draws every loaded scene's canvases through SDL_Renderer: headless onto a
-// memory surface with the software renderer, in a window with an
-// accelerated renderer when there is one. Canvases draw by sorting order,
-// then scene order; inside a canvas, objects draw in sibling order, with
-// canvas-group alpha, mask clipping, rotation, scale and flips.
+// Draws the frame its source records (the UI's canvases) through
+// SDL_Renderer: headless onto a memory surface with the software renderer,
+// in a window with an accelerated renderer when there is one.
 //
 // A frame is only drawn when eng::DirtyVersion() moved since the last one
 // (or the screen size changed), so an idle frame costs almost nothing. A
@@ -12,11 +10,13 @@
 // a pulsing button costs its own area, not the screen's.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Damage.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Pixels.h"
 
@@ -25,9 +25,6 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace eng {
-
-class GameObject;
-struct UiState;
 
 class Renderer {
   public:
@@ -75,10 +72,15 @@ class Renderer {
     const std::vector<DrawOp>& shownFrame() const { return shown_; }
     // Draws the frame on screen again, whole, from its recorded calls.
     void ReplayShown();
-    // Draws all canvases, or one subtree (nested canvases inline, cached
-    // layers through their capture image), with the painter's view.
-    static void DrawCanvases(Painter& p);
-    static void DrawSubtree(Painter& p, GameObject* root);
+    // What a frame shows. The UI sets it (platform/ui/UiDraw), so the
+    // renderer knows draw calls, not widgets: prepare runs before a frame is
+    // recorded or read (the layout pass), draw makes the frame's calls.
+    struct FrameSource {
+        std::function<void()> prepare;
+        std::function<void(Painter&)> draw;
+    };
+    void SetSource(FrameSource source);
+    void Prepare();
 
     ~Renderer();
 
@@ -113,6 +115,7 @@ class Renderer {
     float pointScale_ = 1;                               // output pixels per window point
     Color clear_ = Color::Black();
     Stats stats_;
+    FrameSource source_;
 };
 
 }  // namespace eng

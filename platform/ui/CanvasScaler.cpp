@@ -4,7 +4,7 @@
 
 #include "platform/Dirty.h"
 #include "platform/Layout.h"
-#include "platform/ui/Screen.h"
+#include "platform/Screen.h"
 
 namespace eng {
 

@@ -3,11 +3,11 @@
 #include "platform/Dirty.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/UiTree.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "platform/video/HeadlessVideo.h"
 
+#include "platform/Screen.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Screen.h"
 
 namespace eng {
 

@@ -9,10 +9,10 @@
 
 #include "editor/BubbleChat.h"
 #include "editor/PanelCharacter.h"
-#include "platform/render/CachedLayer.h"
-#include "platform/render/Capture.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CachedLayer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/UiTree.h"
 #include "tests/editor/AvatarTestSupport.h"
 

@@ -17,9 +17,9 @@
 #include "platform/Layout.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
-#include "platform/render/Capture.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Capture.h"
 #include "tests/support/TestBase.h"
 
 namespace {

@@ -22,11 +22,11 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/services/HttpClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Screen.h"
 #include "tests/support/TestBase.h"
 
 class GameSceneTest : public testsupport::TestBase {

@@ -22,11 +22,11 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/ui/BackKeyHold.h"
-#include "platform/ui/Screen.h"
 #include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;

@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
 #include "platform/input/Input.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Screen.h"
 #include "tests/support/GameStandIns.h"
 #include "tests/support/TestBase.h"
 

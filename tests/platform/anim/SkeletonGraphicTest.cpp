@@ -8,10 +8,10 @@
 
 #include "../ui/UiTestSupport.h"
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Screen.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/render/CachedLayer.h"
-#include "platform/render/Capture.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CachedLayer.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"

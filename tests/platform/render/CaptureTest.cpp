@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/platform/ui/UiTestSupport.h"
-#include "platform/render/Capture.h"
 #include "platform/render/PngEncoder.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/Text.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest {
 namespace {

@@ -7,12 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tests/platform/ui/UiTestSupport.h"
-#include "platform/render/Capture.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Capture.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDraw.h"
+#include "tests/platform/ui/UiTestSupport.h"
 
 namespace uitest {
 namespace {
@@ -32,7 +33,7 @@ std::vector<uint32_t> DrawWith(bool compose) {
         Painter p(sdl, true, compose);
         p.SetTarget(target);
         p.BeginFrame(Affine{1, 0, 0, -1, 0, float(kH)}, kW, kH);
-        Renderer::DrawCanvases(p);
+        UiDraw::DrawCanvases(p);
         SDL_RenderFlush(sdl);
     }
     std::vector<uint32_t> out(size_t(kW) * kH);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/PlayerPrefs.h"
-#include "platform/render/Capture.h"
 #include "platform/services/Adjust.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/FirebaseAnalytics.h"
@@ -14,6 +13,7 @@
 #include "platform/services/NotificationScheduler.h"
 #include "platform/services/ServiceSupport.h"
 #include "platform/services/ServiceTestSupport.h"
+#include "platform/ui/Capture.h"
 
 namespace eng::test {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Pixels.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Screen.h"
 #include "tests/support/TestBase.h"
 
 namespace uitest {

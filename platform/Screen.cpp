@@ -1,4 +1,4 @@
-#include "platform/ui/Screen.h"
+#include "platform/Screen.h"
 
 #include <algorithm>
 #include <optional>

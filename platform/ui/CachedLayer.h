@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/render/LayerImage.h"
 #include "platform/render/Painter.h"
 
 namespace eng {

@@ -1,28 +1,24 @@
-#include "platform/render/Capture.h"
+#include "platform/render/Offscreen.h"
 
 #include <SDL2/SDL.h>
 #include <pixman.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
+#include "platform/Screen.h"
 #include "platform/render/Painter.h"
-#include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/UiTree.h"
 
 namespace eng {
-
 namespace {
 
-// Draws a subtree's world rect over a transparent target of its own through
-// SDL and reads it back (premultiplied RGBA).
-bool DrawThroughSdl(Renderer& r, GameObject* subtree, const Rect& b, int width, int height,
-                    std::vector<uint8_t>& rgba) {
+// Draws over a transparent target of its own through SDL and reads it back
+// (premultiplied RGBA).
+bool DrawThroughSdl(Renderer& r, int width, int height, const Affine& view,
+                    const std::function<void(Painter&)>& draw, std::vector<uint8_t>& rgba) {
     SDL_Renderer* sdl = r.sdl();
     SDL_Texture* target =
         SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -38,13 +34,10 @@ bool DrawThroughSdl(Renderer& r, GameObject* subtree, const Rect& b, int width, 
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
     SDL_RenderSetClipRect(sdl, nullptr);
     SDL_RenderClear(sdl);
-    // The world rect fills the target (y flipped: rows go down).
-    if (b.width > 0 && b.height > 0) {
-        float sx = float(width) / b.width, sy = float(height) / b.height;
-        Painter& p = *r.painter();
-        p.BeginFrame(Affine{sx, 0, 0, -sy, -b.x * sx, (b.y + b.height) * sy}, width, height);
-        Renderer::DrawSubtree(p, subtree);
-    }
+    Painter& p = *r.painter();
+    p.BeginFrame(view, width, height);
+    draw(p);
+    p.SetClip(std::nullopt);
     SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
     SDL_SetRenderTarget(sdl, previous);
     SDL_RenderSetViewport(sdl, &viewport);
@@ -55,17 +48,15 @@ bool DrawThroughSdl(Renderer& r, GameObject* subtree, const Rect& b, int width, 
 
 // The same with pixman into a transparent image of its own, read straight
 // into the picture's channels (RGBA un-premultiplied).
-bool ComposeRegion(Painter& p, GameObject* subtree, const Rect& b, int width, int height,
-                   bool alpha, Pixels& out) {
+bool Compose(Painter& p, int width, int height, const Affine& view, bool alpha,
+             const std::function<void(Painter&)>& draw, Pixels& out) {
     pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0);
     if (!image) return false;
     pixman_image* screen = p.target();
     p.SetTarget(image);
-    if (b.width > 0 && b.height > 0) {
-        float sx = float(width) / b.width, sy = float(height) / b.height;
-        p.BeginFrame(Affine{sx, 0, 0, -sy, -b.x * sx, (b.y + b.height) * sy}, width, height);
-        Renderer::DrawSubtree(p, subtree);
-    }
+    p.BeginFrame(view, width, height);
+    draw(p);
+    p.SetClip(std::nullopt);
     p.SetTarget(screen);
     const auto* px = pixman_image_get_data(image);
     const size_t stride = size_t(pixman_image_get_stride(image)) / 4;
@@ -97,27 +88,19 @@ bool ComposeRegion(Painter& p, GameObject* subtree, const Rect& b, int width, in
 
 }  // namespace
 
-Pixels Capture::Render(GameObject* subtree, int width, int height, bool alpha) {
-    if (!subtree) return {};
-    LayoutRebuilder::Update();
-    return RenderRegion(subtree, UiTree::WorldBounds(subtree), width, height, alpha);
-}
-
-Pixels Capture::RenderRegion(GameObject* subtree, const Rect& world, int width, int height,
-                             bool alpha) {
+Pixels DrawOffscreen(int width, int height, const Affine& view, bool alpha,
+                     const std::function<void(Painter&)>& draw) {
     Pixels out;
-    if (!subtree || width <= 0 || height <= 0 || width > 8192 || height > 8192) return out;
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return out;
     Renderer& r = Renderer::Get();
     if (!r.initialized() && !r.Init(true, Screen::width(), Screen::height())) return out;
-    LayoutRebuilder::Update();
-    const Rect& b = world;
     if (r.painter()->composes()) {
         // Composed into an image of its own: the screen is left as it is.
-        if (!ComposeRegion(*r.painter(), subtree, b, width, height, alpha, out)) return {};
+        if (!Compose(*r.painter(), width, height, view, alpha, draw, out)) return {};
         return out;
     }
     std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);
-    if (!DrawThroughSdl(r, subtree, b, width, height, rgba)) return out;
+    if (!DrawThroughSdl(r, width, height, view, draw, rgba)) return out;
     out.width = width;
     out.height = height;
     out.channels = alpha ? 4 : 3;
@@ -139,38 +122,15 @@ Pixels Capture::RenderRegion(GameObject* subtree, const Rect& world, int width, 
     return out;
 }
 
-std::vector<uint8_t> Capture::RenderToPng(GameObject* subtree, int width, int height, bool alpha) {
-    Pixels px = Render(subtree, width, height, alpha);
-    if (px.empty()) return {};
-    return EncodePng(px);
-}
-
-SpritePtr Capture::RenderToSprite(GameObject* subtree, int width, int height) {
-    Pixels px = Render(subtree, width, height, true);
-    if (px.empty()) return nullptr;
+SpritePtr SpriteFromPixels(const Pixels& px, std::string name) {
+    if (px.empty() || px.channels != 4) return nullptr;
+    const int width = px.width, height = px.height;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     for (int y = 0; y < height; y++)
         std::copy_n(&px.data[size_t(y) * size_t(width) * 4], size_t(width) * 4,
                     static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-    return Sprite::FromSurface(s, "capture");
-}
-
-bool Capture::WritePng(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return false;
-    if (!WriteFileAtomic(path, bytes.data(), bytes.size())) {
-        Log::Error("Could not write " + path);
-        return false;
-    }
-    return true;
-}
-
-std::string Capture::WriteToCache(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
-        fileName == "..")
-        return {};
-    std::string path = Paths::CacheDir() + "/" + fileName;
-    return WritePng(path, bytes) ? path : std::string();
+    return Sprite::FromSurface(s, std::move(name));
 }
 
 }  // namespace eng
