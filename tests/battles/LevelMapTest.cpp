@@ -65,7 +65,7 @@ TEST_F(RecordsTest, DamagedResultsReadFreshAndAreNeverWrittenOver) {
         SCOPED_TRACE(damaged);
         eng::PlayerPrefs::SetString("statusBtLevel", damaged);
         StatusBtLevel read = Records::ReadStatusBtLevel();
-        EXPECT_EQ(read.statusLevels.size(), StatusBtLevel::kLevelCount);
+        EXPECT_EQ(read.statusLevels.size(), 40u);
         EXPECT_TRUE(Logged("the level results cannot be read"));
         EXPECT_FALSE(Records::StoreWin(4, true));
         EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtLevel"), damaged);
@@ -73,16 +73,16 @@ TEST_F(RecordsTest, DamagedResultsReadFreshAndAreNeverWrittenOver) {
     eng::PlayerPrefs::DeleteKey("statusBtLevel");
     EXPECT_TRUE(Records::StoreWin(4, true));
     StatusBtLevel read = Records::ReadStatusBtLevel();
-    ASSERT_EQ(read.statusLevels.size(), StatusBtLevel::kLevelCount);
+    ASSERT_EQ(read.statusLevels.size(), 40u);
     EXPECT_TRUE(read.statusLevels[4].win);
     EXPECT_FALSE(read.statusLevels[3].win);
-    EXPECT_FALSE(Records::StoreWin(int(StatusBtLevel::kLevelCount), true));
+    EXPECT_FALSE(Records::StoreWin(40, true));
 
     // A short list keeps its entries and is padded.
     eng::PlayerPrefs::SetString("statusBtLevel",
                                 R"({"statusLevels":[{"win":true},{"win":false}]})");
     read = Records::ReadStatusBtLevel();
-    ASSERT_EQ(read.statusLevels.size(), StatusBtLevel::kLevelCount);
+    ASSERT_EQ(read.statusLevels.size(), 40u);
     EXPECT_TRUE(read.statusLevels[0].win);
     Records::StoreWin(10, true);
     EXPECT_TRUE(Records::ReadStatusBtLevel().statusLevels[0].win);

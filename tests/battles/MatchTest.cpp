@@ -133,7 +133,7 @@ TEST_F(MatchTest, AWinPaysItsHeartsOnceAndAskForARatingOnlyTheFirstTime) {
     panel->userWin = true;
     panel->ShowUiEnd();
     panel->ShowUiEnd();
-    EXPECT_EQ(Data::CountHeart(), PanelBattleStory::kWinHearts);
+    EXPECT_EQ(Data::CountHeart(), 100);
     EXPECT_TRUE(panel->showRate);
     EXPECT_TRUE(Data::FirstSavePicture());
     EXPECT_TRUE(Active(panel->uiEnd.get()));
@@ -143,7 +143,7 @@ TEST_F(MatchTest, AWinPaysItsHeartsOnceAndAskForARatingOnlyTheFirstTime) {
     OpenLevel(0);
     Panel()->userWin = true;
     Panel()->ShowUiEnd();
-    EXPECT_EQ(Data::CountHeart(), 2 * PanelBattleStory::kWinHearts);
+    EXPECT_EQ(Data::CountHeart(), 200);
     EXPECT_FALSE(Panel()->showRate) << "only the first win ever asks";
 }
 
@@ -202,7 +202,7 @@ TEST_F(HeartPopupTest, ThePointerRunsToAndFroOverTheNodesAndTheVideoButtonFixesT
     PopupGetRewardBattleStory* popup = OpenPopup(true);
     ASSERT_TRUE(popup);
     ASSERT_EQ(popup->scoreNodes.size(), 5u);
-    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kWinHearts);
+    EXPECT_EQ(popup->heartBonus, 100);
     const float x0 = popup->PointerX();
     Run(1);
     EXPECT_GT(popup->PointerX(), x0) << "it moved right";
@@ -215,27 +215,27 @@ TEST_F(HeartPopupTest, ThePointerRunsToAndFroOverTheNodesAndTheVideoButtonFixesT
     const int multiplier = popup->Multiplier();
     popup->OnAdTapped();
     EXPECT_FALSE(popup->startMoving);
-    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kWinHearts * multiplier);
+    EXPECT_EQ(popup->heartBonus, 100 * multiplier);
     // No video is ready here: the error popup opened and the buttons work again.
     EXPECT_TRUE(Interactable(popup->btWatchAds));
     popup->OnAdTapped();
-    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kWinHearts * multiplier)
+    EXPECT_EQ(popup->heartBonus, 100 * multiplier)
         << "computed from the base each time";
 }
 
 TEST_F(HeartPopupTest, NoPaysTheBaseRewardOnceAndLeadsToTheResult) {
     PopupGetRewardBattleStory* popup = OpenPopup(false);
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->heartBonus, PopupGetRewardBattleStory::kLoseHearts);
+    EXPECT_EQ(popup->heartBonus, 50);
     popup->OnNoTapped();
     popup->OnNoTapped();
     popup->ActionClose();
-    EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kLoseHearts);
+    EXPECT_EQ(Data::CountHeart(), 50);
     EXPECT_FALSE(Interactable(popup->btNoAds));
     Run(3.1);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_TRUE(Active(Panel()->uiEnd.get()));
-    EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kLoseHearts)
+    EXPECT_EQ(Data::CountHeart(), 50)
         << "a loss adds nothing more";
 }
 
@@ -268,8 +268,8 @@ TEST_F(ResultPanelTest, PayingTheHeartRewardBurstsHeartsOnceWhicheverWayItCloses
         most = std::max(most, HeartsFlying(popup->gameObject()));
     }
     EXPECT_GT(most, 0u);
-    EXPECT_LE(most, size_t(FxCoin::kCoins));
-    EXPECT_EQ(Data::CountHeart(), PopupGetRewardBattleStory::kWinHearts);
+    EXPECT_LE(most, 9u);
+    EXPECT_EQ(Data::CountHeart(), 100);
 }
 
 TEST_F(ResultPanelTest, TheCoinBoxShowsThroughThePreviewAndHidesOnSubmit) {

@@ -661,7 +661,7 @@ TEST(AvatarLayouts, LayersStackInOneFlipGroupAtOneStartPosition) {
     eng::Engine::Get().Reset();
     eng::GameObject* layers = eng::Layouts::Instantiate("UI/Edit/AvatarLayers");
     ASSERT_NE(layers, nullptr);
-    ASSERT_EQ(layers->childCount(), size_t(AvatarView::kLayerCount));
+    ASSERT_EQ(layers->childCount(), 38u);
     std::vector<int> seen;
     for (size_t k = 0; k < layers->childCount(); ++k) {
         eng::GameObject* g = layers->GetChild(k);
@@ -671,7 +671,7 @@ TEST(AvatarLayouts, LayersStackInOneFlipGroupAtOneStartPosition) {
         seen.push_back(std::stoi(g->name().substr(5)));
     }
     std::sort(seen.begin(), seen.end());
-    for (int k = 0; k < AvatarView::kLayerCount; ++k) EXPECT_EQ(seen[size_t(k)], k);
+    for (int k = 0; k < 38; ++k) EXPECT_EQ(seen[size_t(k)], k);
     // Backgrounds at the bottom, the hands above the face.
     EXPECT_LT(layers->FindChild("Layer30")->GetSiblingIndex(),
               layers->FindChild("Layer0")->GetSiblingIndex());

@@ -118,7 +118,7 @@ TEST_F(PlacedItemsTest, BubbleTextIsLimitedInCodePoints) {
     for (int i = 0; i < 25; ++i) accents += "\xC3\xA9";  // é
     bubble->SetText(accents);
     EXPECT_EQ(bubble->text().size(), 40u) << "20 two-byte code points";
-    EXPECT_EQ(bubble->inputField->characterLimit(), BubbleChat::kTextLimit);
+    EXPECT_EQ(bubble->inputField->characterLimit(), 20);
 }
 
 TEST_F(PlacedItemsTest, ItemsInTheHomeSceneIgnoreThePointer) {

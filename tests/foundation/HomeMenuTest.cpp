@@ -344,8 +344,8 @@ TEST_F(HomeMenuTest, BattleStartsLevelOneUntilALevelIsUnlockedThenAnyOfTheTwenty
         levels.insert(SeamlessData::instance->levelBattleStory);
     }
     EXPECT_EQ(*levels.begin(), 0);
-    EXPECT_EQ(*levels.rbegin(), PopupStart::kBattleStoryLevels - 1);
-    EXPECT_EQ(levels.size(), size_t(PopupStart::kBattleStoryLevels));
+    EXPECT_EQ(*levels.rbegin(), 19);
+    EXPECT_EQ(levels.size(), 20u);
 
     // The first tap already started the load; the later ones were ignored.
     Run(2);
@@ -466,7 +466,7 @@ TEST_F(HomeMenuTest, SettingsLinksOpenTheirAddressesAndOnlyTheAndroidOnesShow) {
 TEST_F(HomeMenuTest, StarsLightUpToTheTappedOneAndTheCharacterReacts) {
     PopupRate* rate = OpenRate();
     ASSERT_NE(rate, nullptr);
-    ASSERT_EQ(rate->listRateButtons.size(), size_t(PopupRate::kStars));
+    ASSERT_EQ(rate->listRateButtons.size(), 5u);
     ASSERT_NE(rate->skeletonGraphic.get(), nullptr);
     const char* expected[] = {"rate123", "rate123", "rate123", "rate4", "rate5"};
     for (int tapped : {3, 0, 4, 1, 2}) {

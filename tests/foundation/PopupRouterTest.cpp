@@ -351,7 +351,7 @@ TEST_F(ErrorPopupTest, TextWaitsInGameTimeAndClosingInRealTime) {
     auto* text = popup->GetComponent<PopupError>()->txtError.get();
     ASSERT_NE(text, nullptr);
     const std::string layoutText = text->text();
-    EXPECT_NE(layoutText, PopupError::kMessage);
+    EXPECT_NE(layoutText, "Reward is not ready Try again");
 
     eng::Time::SetTimeScale(0);  // game time halted: the text waits
     Frames(240);
@@ -360,7 +360,7 @@ TEST_F(ErrorPopupTest, TextWaitsInGameTimeAndClosingInRealTime) {
     Run(1.4);
     EXPECT_EQ(text->text(), layoutText);
     Run(0.15);
-    EXPECT_EQ(text->text(), PopupError::kMessage);
+    EXPECT_EQ(text->text(), "Reward is not ready Try again");
 
     eng::Time::SetTimeScale(0);  // the close wait runs on real time regardless
     Frames(80);

@@ -705,9 +705,9 @@ TEST_F(SeamlessDataTest, InstalledStartContentSeedsWithoutComplaint) {
     for (auto* palette : {&sd->listColor, &sd->listColorSkin, &sd->listColorFlatBG,
                           &sd->listColorGradientBG, &sd->listColorFilter})
         EXPECT_FALSE(palette->empty());
-    EXPECT_GE(sd->defaultCharacter.listCharacter.size(), size_t(SeamlessData::kDefaultLooks));
-    EXPECT_TRUE(sd->GetDataCharInShop(SeamlessData::kShopAvatars - 1));
-    EXPECT_TRUE(sd->GetDataCharDefaultBS(SeamlessData::kBattleStoryAvatars - 1));
+    EXPECT_GE(sd->defaultCharacter.listCharacter.size(), 6u);
+    EXPECT_TRUE(sd->GetDataCharInShop(8));
+    EXPECT_TRUE(sd->GetDataCharDefaultBS(19));
     EXPECT_FALSE(Data::DataAvatarFake().empty());
     EXPECT_FALSE(Data::dataAvatarMysteyBox().empty());
     Engine::Get().RunFor(0.3);

@@ -160,7 +160,7 @@ TEST_F(SharedEffectsTest, CoinFliesItsPathThenLandsAndGoesAway) {
     EXPECT_NEAR(end.y, path.back().y, 0.5);
     auto entry = fx->skeleton->AnimationState().GetCurrent(0);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->animationName(), CoinFX::kLandAnimation);
+    EXPECT_EQ(entry->animationName(), "fly_3");
     EXPECT_FALSE(entry->loop());
 
     Run(0.25);
@@ -285,10 +285,10 @@ TEST_F(SharedEffectsTest, BreathingStaysInItsRangeAndStopsWhenDisabled) {
         hi = std::max(hi, s);
     }
     EXPECT_GT(hi, 1.04f);
-    EXPECT_LE(hi, AnimScale::kOutScale + 1e-4f);
+    EXPECT_LE(hi, 1.07f + 1e-4f);
     // Each step is cut short by the next, so it swings within the two targets.
     EXPECT_LT(lo, 0.97f);
-    EXPECT_GE(lo, AnimScale::kInScale - 1e-4f);
+    EXPECT_GE(lo, 0.92f - 1e-4f);
     EXPECT_TRUE(breath->IsInvoking());
 
     g->SetActive(false);
@@ -344,7 +344,7 @@ TEST_F(SharedEffectsTest, ElementPulseStartedByTheLayoutKeepsGoing) {
         hi = std::max(hi, g->transform().localScale().x);
     }
     EXPECT_GT(hi, 1.05f);
-    EXPECT_LE(hi, AnimPart::kZoomScale + 1e-4f);
+    EXPECT_LE(hi, 1.1f + 1e-4f);
     EXPECT_TRUE(part->IsInvoking());
 }
 
@@ -356,19 +356,19 @@ TEST_F(SharedEffectsTest, ButtonBreathingAndLinkSwing) {
 
     const float cos40 = std::cos(40 * 3.14159265f / 180);
     RunTo(0.8);
-    EXPECT_NEAR(bt->transform().localScale().x, AnimBt::kUp, 0.003);
+    EXPECT_NEAR(bt->transform().localScale().x, 1.03, 0.003);
     RunTo(1.0);
     EXPECT_NEAR(swing->angleY(), 40, 1);
     EXPECT_NEAR(link->transform().localScale().x, cos40, 0.01);
     EXPECT_FLOAT_EQ(link->transform().localScale().y, 1);
     RunTo(1.6);
-    EXPECT_NEAR(bt->transform().localScale().x, AnimBt::kDown, 0.003);
+    EXPECT_NEAR(bt->transform().localScale().x, 0.97, 0.003);
     RunTo(2.0);
     EXPECT_NEAR(swing->angleY(), -40, 1);
     EXPECT_NEAR(link->transform().localScale().x, cos40, 0.01);
     // And round again.
     RunTo(2.4);
-    EXPECT_NEAR(bt->transform().localScale().x, AnimBt::kUp, 0.003);
+    EXPECT_NEAR(bt->transform().localScale().x, 1.03, 0.003);
     RunTo(3.0);
     EXPECT_NEAR(swing->angleY(), 40, 1);
 
@@ -403,7 +403,7 @@ TEST_F(SharedEffectsTest, TutorialHandTapsAtItsPointAndKeepsOneEffect) {
     EXPECT_NEAR(first->transform().position().y, at.y, 0.5);
 
     RunTo(1.8);
-    EXPECT_NEAR(hand->transform().localRotation(), AnimHandTap::kRestDegrees, 0.7);
+    EXPECT_NEAR(hand->transform().localRotation(), -2, 0.7);
     Run(0.9);  // the second tap
     EXPECT_FALSE(first);
     ASSERT_NE(tap->tapEffect(), nullptr);

@@ -30,13 +30,13 @@ class DailyRewardTest : public RewardsTest {
     }
     static std::vector<int> Claimable(const PopupDaily& p) {
         std::vector<int> out;
-        for (int d = 0; d < PopupDaily::kDays; ++d)
+        for (int d = 0; d < 7; ++d)
             if (p.listBt[size_t(d)]->canGetReward) out.push_back(d);
         return out;
     }
     static std::vector<int> Claimed() {
         std::vector<int> out;
-        for (int d = 0; d < PopupDaily::kDays; ++d)
+        for (int d = 0; d < 7; ++d)
             if (Data::GetRewardDaily(d)) out.push_back(d);
         return out;
     }
@@ -74,7 +74,7 @@ TEST_F(DailyRewardTest, DueDaysFollowTheCalendarAndMissedDaysAreClaimedFirstInOr
         EXPECT_EQ(Claimable(*p), c.claimable);
         EXPECT_EQ(p->daySelect, c.selected);
         EXPECT_EQ(p->btGet->interactable(), c.selected >= 0);
-        for (int d = 0; d < PopupDaily::kDays; ++d) {
+        for (int d = 0; d < 7; ++d) {
             const BtRewardDaily& cell = *p->listBt[size_t(d)];
             const bool done = d < c.calendarDay || Data::GetRewardDaily(d);
             EXPECT_EQ(cell.imgV->activeSelf(), done && d <= c.calendarDay) << "day " << d;
@@ -82,12 +82,10 @@ TEST_F(DailyRewardTest, DueDaysFollowTheCalendarAndMissedDaysAreClaimedFirstInOr
                                    : done               ? cell.sprTitleCompleted
                                                         : cell.sprTitleCurrent;
             EXPECT_EQ(cell.title->sprite(), title) << "day " << d;
-            EXPECT_FLOAT_EQ(cell.icon->color().a, done && d <= c.calendarDay
-                                                      ? BtRewardDaily::kClaimedIconAlpha
-                                                      : 1.f)
+            EXPECT_FLOAT_EQ(cell.icon->color().a, done && d <= c.calendarDay ? 150.f / 255.f : 1.f)
                 << "day " << d;
         }
-        if (c.calendarDay < PopupDaily::kDays) {
+        if (c.calendarDay < 7) {
             auto* today = p->listBt[size_t(c.calendarDay)]->GetComponent<eng::Image>();
             EXPECT_EQ(today->sprite(), p->spriteCurrentDay);
         }

@@ -50,14 +50,14 @@ TEST_F(LeaderboardTest, NewHeartsMoveTheRankUpWithTheCountAndTheHeartLabel) {
     ASSERT_EQ(lb->txtHeartStart->text(), "+300");
     Run(0.9);
     const int rank = lb->newRank();
-    EXPECT_LT(rank, Leaderboard::kDefaultRank);
-    EXPECT_GE(Leaderboard::kDefaultRank - rank, lb->data.minRankDecrement);
-    EXPECT_LT(Leaderboard::kDefaultRank - rank, lb->data.maxRankDecrement);
+    EXPECT_LT(rank, 19006);
+    EXPECT_GE(19006 - rank, lb->data.minRankDecrement);
+    EXPECT_LT(19006 - rank, lb->data.maxRankDecrement);
     // The floating row started at the old rank and counts toward the new one.
     Counter& counter = *list.playerRankCounter;
     EXPECT_EQ(counter.GetCount(), rank);
     EXPECT_GT(counter.animatedValue(), rank);
-    EXPECT_LE(counter.animatedValue(), Leaderboard::kDefaultRank);
+    EXPECT_LE(counter.animatedValue(), 19006);
     EXPECT_TRUE(list.playerItemContainer->activeSelf());
     EXPECT_FALSE(list.allLeaders[2]->content->activeSelf()) << "the player's row waits";
 
@@ -121,8 +121,8 @@ TEST_F(LeaderboardTest, TopRanksPutThePlayerOnTheTopRows) {
             EXPECT_EQ(lb->leaderBoardPopup->playerRow(), c.expectRow);
         } else {
             // A damaged stored rank starts over from the default one.
-            EXPECT_GT(lb->newRank(), Leaderboard::kDefaultRank - lb->data.maxRankDecrement);
-            EXPECT_LT(lb->newRank(), Leaderboard::kDefaultRank);
+            EXPECT_GT(lb->newRank(), 19006 - lb->data.maxRankDecrement);
+            EXPECT_LT(lb->newRank(), 19006);
         }
         router->ClosePopupRank();
         Frames(1);

@@ -184,13 +184,13 @@ TEST_F(MysteryBoxTest, AFreeSpinWithTheSwitchOnStartsTheWholeCooldown) {
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isFreeTurn);
     box->btWishFree->onClick();
-    EXPECT_EQ(Data::secondsQuitSpin(), PopupMysteyBox::kCooldownSeconds) << "stored at once";
+    EXPECT_EQ(Data::secondsQuitSpin(), 86400) << "stored at once";
     Run(8);
     EXPECT_FALSE(box->isFreeTurn);
     EXPECT_TRUE(Shown(box->btWishVideo));
     EXPECT_FALSE(Shown(box->btWishFree));
     EXPECT_TRUE(TimerShown(*box));
-    EXPECT_GT(box->timeStop, PopupMysteyBox::kCooldownSeconds - 10);
+    EXPECT_GT(box->timeStop, 86400 - 10);
 
     // A countdown that ran out earlier does not leave the box free for good.
     Close();
@@ -200,7 +200,7 @@ TEST_F(MysteryBoxTest, AFreeSpinWithTheSwitchOnStartsTheWholeCooldown) {
     box->btWishFree->onClick();
     Run(8);
     EXPECT_TRUE(Shown(box->btWishVideo));
-    EXPECT_GT(box->timeStop, PopupMysteyBox::kCooldownSeconds - 10);
+    EXPECT_GT(box->timeStop, 86400 - 10);
 }
 
 TEST_F(MysteryBoxTest, AVideoSpinWaitsForTheRewardAndKeepsTheCountdownRunning) {
@@ -324,7 +324,7 @@ TEST_F(MysteryBoxTest, CloseAndTryOnHandOverAsTheyShould) {
     Frames(1);
     EXPECT_FALSE(router->_mysteyBox);
     EXPECT_EQ(EventsNamed("mystery_skip").size(), 1u);
-    EXPECT_EQ(Data::secondsQuitSpin(), PopupMysteyBox::kNewPopupTimeStop);
+    EXPECT_EQ(Data::secondsQuitSpin(), 30);
 }
 
 TEST_F(MysteryBoxTest, ASingleCellRouletteStillStops) {

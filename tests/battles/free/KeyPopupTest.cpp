@@ -96,7 +96,7 @@ TEST_F(KeyPopupTest, ThreeKeysOpenThreeChestsThatPayWhatTheyShowAndThePopupClose
     EXPECT_EQ(Label(chests[0]->textCoin), std::to_string(first));
     EXPECT_EQ(Data::CountCoin(), 100) << "paid when the count-up starts";
     Run(BtGetRewardedKey::kCoinsAfterUnlock);
-    EXPECT_EQ(CoinsFlying(popup), CreateCoinFly::kCount);
+    EXPECT_EQ(CoinsFlying(popup), 9);
     Run(BtGetRewardedKey::kCountAfter);
     EXPECT_EQ(Data::CountCoin(), 100 + first) << "raised at once";
     Run(kChestFlow);
@@ -152,7 +152,7 @@ TEST_F(KeyPopupTest, AChestNeverPaysARewardItDoesNotShow) {
     // Coins asked for before any unlock draw the reward first.
     chest->CreateCoinFly();
     const int bonus = chest->coinBonus;
-    EXPECT_GE(bonus, BtGetRewardedKey::kMinCoin);
+    EXPECT_GE(bonus, 10);
     EXPECT_EQ(Label(chest->textCoin), std::to_string(bonus));
     Run(BtGetRewardedKey::kCountAfter + 0.6);
     EXPECT_EQ(Data::CountCoin(), bonus);
@@ -279,7 +279,7 @@ TEST_F(FreeBattlePiecesTest,
     g->SetActive(true);
     Frames(1);
     EXPECT_FALSE(field->interactable());
-    EXPECT_EQ(field->characterLimit(), ViewEditName::kNameLimit);
+    EXPECT_EQ(field->characterLimit(), 10);
 
     view->BtStartEditName();
     EXPECT_TRUE(field->interactable());

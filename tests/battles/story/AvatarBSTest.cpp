@@ -80,7 +80,7 @@ TEST_F(AvatarBSTest, WakesInTheLevelsPresetLookWithoutItsStickersAndBackgrounds)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(AvatarBS::instance.get(), a);
     EXPECT_FALSE(a->setSpriteDefault);
-    for (int s = 0; s <= AvatarBS::kLastDrawnSlot; ++s) {
+    for (int s = 0; s <= 27; ++s) {
         EXPECT_EQ(a->indexPartSave[size_t(s)], look.indexSpritePart[size_t(s)]) << s;
         EXPECT_EQ(a->indexSaveColor[size_t(s)], look.indexColorPart[size_t(s)]) << s;
     }
@@ -106,7 +106,7 @@ TEST_F(AvatarBSTest, AMissingOrDamagedPresetDrawsTheTemplatesDefaultLook) {
         AvatarBS* a = MakeAvatar(3);
         ASSERT_NE(a, nullptr);
         DataCharacter fallback = Preset(0);
-        for (int s = 0; s <= AvatarBS::kLastDrawnSlot; ++s)
+        for (int s = 0; s <= 27; ++s)
             EXPECT_EQ(a->indexPartSave[size_t(s)], fallback.indexSpritePart[size_t(s)]) << s;
         EXPECT_FALSE(errors.empty()) << "the fallback is logged";
         eng::Destroy(a->gameObject()->parent());
