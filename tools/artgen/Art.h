@@ -23,11 +23,20 @@ constexpr double kBrowY = 374;
 constexpr double kNoseY = 540, kMouthY = 592, kChinY = 648;
 constexpr double kEarY = 478, kEarDX = 214;
 constexpr double kNeckTop = 600, kNeckHalf = 46, kShoulderY = 740;
-constexpr double kHandY = 842, kHandDX = 222;
+constexpr double kHandY = 842, kHandDX = 230;
+// Outfits keep the band between the body's edge and the sleeve seam plain
+// cloth: it is the sleeve, and the hands' forearms lie over it (Hands.cpp).
+constexpr double kSeamDX = 196;
 inline double EyeX(int side) {
     return kCX + side * kEyeDX;
 }
 }  // namespace geo
+
+// How much wider than the girls' the boys' shoulders are, per side; body,
+// outfits and hands all follow it.
+inline double ShoulderExtra(const Look& k) {
+    return k.boy ? 26 : 0;
+}
 
 enum class Variant { Plain, Tint, Overlay };
 

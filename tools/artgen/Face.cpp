@@ -1,4 +1,5 @@
 // Skin (head, neck, body), eyes, pupils, nose, mouth, brows and face decor.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/artgen/Art.h"
@@ -38,16 +39,15 @@ Ramp IrisRamp(const Look& k, Variant v) {
 namespace {
 
 // ---------------------------------------------------------------- skin ---
+// Shoulders are the template's own (ShoulderExtra), not the skin item's.
 struct SkinStyle {
-    int ear;     // 0 human, 1 elf, 2 small
-    int chin;    // 0 soft, 1 round, 2 sharp
-    bool broad;  // shoulders
+    int ear;   // 0 human, 1 elf, 2 small
+    int chin;  // 0 soft, 1 round, 2 sharp
     bool cheeks;
 };
 SkinStyle SkinOf(int style) {
-    static const SkinStyle s[8] = {{0, 0, false, false}, {0, 1, false, false}, {1, 0, false, false},
-                                   {0, 2, false, false}, {2, 1, true, false},  {0, 0, true, false},
-                                   {1, 2, true, false},  {0, 1, false, true}};
+    static const SkinStyle s[8] = {{0, 0, false}, {0, 1, false}, {1, 0, false}, {0, 2, false},
+                                   {2, 1, false}, {0, 0, false}, {1, 2, false}, {0, 1, true}};
     return s[style % 8];
 }
 
@@ -87,8 +87,7 @@ void EarPath(cairo_t* cr, int side, int ear) {
     cairo_close_path(cr);
 }
 
-void BodyPath(cairo_t* cr, bool broad) {
-    double sw = broad ? 22 : 0;
+void BodyPath(cairo_t* cr, double sw) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, kCX - kNeckHalf - 4, 680);
     cairo_curve_to(cr, kCX - 70, 722, kCX - 160 - sw, 724, kCX - 214 - sw, 752);
@@ -105,7 +104,7 @@ void DrawSkin(cairo_t* cr, const Look& k, int style) {
     SkinStyle s = SkinOf(style);
     const Rgba base = k.skin, shade = k.skinShade, line = k.skinLine;
     // Body and neck.
-    BodyPath(cr, s.broad);
+    BodyPath(cr, ShoulderExtra(k));
     FillKeep(cr, base);
     {
         Saved keep(cr);
@@ -309,9 +308,63 @@ void DrawEyeOverlay(cairo_t* cr, const Look& k, int side, int style) {
     Stroke(cr, WithAlpha(k.skinLine, 0.55), 3);
 }
 
-// Pupils sit on the iris centre, which every eye shape shares.
-void DrawPupil(cairo_t* cr, int side, int style) {
-    double x = EyeX(side), y = kEyeY + kIrisDY + 2;
+// The opening of an eye at x: the upper and lower lid's y there.
+void OpeningAt(const EyeGeom& g, double x, double& top, double& bottom) {
+    auto yAt = [x](const std::vector<Pt>& c) {
+        for (size_t i = 0; i + 1 < c.size(); ++i) {
+            const Pt &a = c[i], &b = c[i + 1];
+            if ((a.x - x) * (b.x - x) <= 0 && a.x != b.x)
+                return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+        return c.front().y;
+    };
+    top = yAt(BezPoints(g.inner, g.c1, g.c2, g.outer, 48));
+    bottom = yAt(BezPoints(g.outer, g.c3, g.c4, g.inner, 48));
+}
+
+// Half width and half height of each pupil design around its centre.
+Pt PupilHalf(int style) {
+    static const Pt half[10] = {{15, 21}, {23, 30}, {20, 21}, {22, 22}, {6, 27},
+                                {28, 34}, {17, 22}, {28, 33}, {21, 21}, {29, 35}};
+    return half[style % 10];
+}
+
+// A pupil sits on the iris centre, but inside the opening of every eye design
+// of the template (it is a layer of its own, so no eye clips it): in the
+// narrower eyes it moves into the open band and shrinks to fit between the lids.
+struct PupilFit {
+    double y, scale;
+};
+PupilFit FitPupil(const Look& k, int style) {
+    const Pt half = PupilHalf(style);
+    const double x0 = EyeX(-1), want = kEyeY + kIrisDY + 2;
+    double top = -1e9, bottom = 1e9;
+    std::vector<int> designs = k.styles[1];
+    designs.insert(designs.end(), k.extras[1].begin(), k.extras[1].end());
+    for (int d : designs) {
+        EyeGeom g = EyeGeomOf(-1, EyeOf(d, k));
+        for (double dx = -half.x; dx <= half.x + 1e-9; dx += half.x / 4) {
+            double t, b;
+            OpeningAt(g, x0 + dx, t, b);
+            top = std::max(top, t);
+            bottom = std::min(bottom, b);
+        }
+    }
+    // Clear of the lash line above and the lower lid's line below.
+    top += 4;
+    bottom -= 6;
+    const double room = bottom - top;
+    if (room >= 2 * half.y) return {std::clamp(want, top + half.y, bottom - half.y), 1};
+    return {(top + bottom) / 2, std::max(0.4, room / (2 * half.y))};
+}
+
+void DrawPupil(cairo_t* cr, const Look& k, int side, int style) {
+    const PupilFit fit = FitPupil(k, style);
+    double x = EyeX(side), y = fit.y;
+    Saved keep(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, fit.scale, fit.scale);
+    cairo_translate(cr, -x, -y);
     const Rgba dark = Hex(0x1C1024, 0.82);
     switch (style % 10) {
         case 0:
@@ -675,10 +728,10 @@ void DrawFacePart(cairo_t* cr, const Look& k, int slot, int style, Variant v) {
             break;
         }
         case 3:
-            DrawPupil(cr, -1, style);
+            DrawPupil(cr, k, -1, style);
             break;
         case 4:
-            DrawPupil(cr, 1, style);
+            DrawPupil(cr, k, 1, style);
             break;
         case 5:
             DrawNose(cr, k, style);

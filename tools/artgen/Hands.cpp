@@ -1,5 +1,6 @@
 // Hands (tinted by the skin colour, so drawn in the light base skin) and their
 // overlays: wrist bands and held items, which keep their own colours.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,16 +25,76 @@ void Finger(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
 constexpr double kWristY = kHandY + 54;
 constexpr double kHandTurn = 0.2;  // radians toward the body
 
-// Points along the forearm from the elbow (t = 0, below the frame) to the wrist (t = 1).
-std::vector<Pt> ArmLine(double t0, double t1) {
-    const Pt elbow{kCX - kHandDX - 170, 1090}, bend{kCX - kHandDX - 70, 990},
-        wrist{kCX - kHandDX + 4, kWristY - 6};
-    std::vector<Pt> all = SplinePoints({elbow, bend, wrist}, 12), out;
+// The forearm rises from the elbow below the frame inside the body's outline,
+// over the outfit's sleeve band (between the body's edge and the sleeve seam,
+// Art.h). Its inside is left clear: the sleeve shows the outfit's own cloth
+// beneath, so it always wears the outfit's colour (and skin with no outfit).
+// Only its contour, a fold and the cuff are drawn.
+double ArmShift(const Look& k) {
+    return ShoulderExtra(k) * 0.5;
+}
+
+std::vector<Pt> ArmLine(const Look& k, double t0, double t1) {
+    const double s = ArmShift(k);
+    const Pt elbow{kCX - kHandDX - 30 - s, 1070}, mid{kCX - kHandDX - 16 - s, 980},
+        wrist{kCX - kHandDX - 6, kWristY + 14};
+    std::vector<Pt> all = SplinePoints({elbow, mid, wrist}, 12), out;
     for (size_t i = 0; i < all.size(); ++i) {
         double t = double(i) / double(all.size() - 1);
         if (t >= t0 - 1e-9 && t <= t1 + 1e-9) out.push_back(all[i]);
     }
     return out;
+}
+constexpr double kArmW0 = 68, kArmW1 = 54;
+
+// One edge of the forearm (side -1 outer, +1 toward the body), or a line
+// inside it at that fraction of the half width.
+std::vector<Pt> ArmEdge(const std::vector<Pt>& arm, double side) {
+    std::vector<Pt> out;
+    const size_t n = arm.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Pt& a = arm[i > 0 ? i - 1 : i];
+        const Pt& b = arm[i + 1 < n ? i + 1 : i];
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::max(1e-9, std::hypot(dx, dy));
+        double half = (kArmW0 + (kArmW1 - kArmW0) * double(i) / double(n - 1)) / 2;
+        out.push_back({arm[i].x - dy / len * half * side, arm[i].y + dx / len * half * side});
+    }
+    return out;
+}
+
+// The cuff's edge across the sleeve's end at p.
+void CuffLine(cairo_t* cr, const Pt& p) {
+    cairo_move_to(cr, p.x - kArmW1 / 2 - 2, p.y - 2);
+    cairo_curve_to(cr, p.x - 12, p.y + 8, p.x + 12, p.y + 6, p.x + kArmW1 / 2 + 2, p.y - 6);
+}
+
+const Rgba kSleeveInk = Hex(0x2A1830, 0.55);
+
+void DrawSleeve(cairo_t* cr, const Look& k) {
+    const Rgba shade = Hex(0x2A1830);
+    const std::vector<Pt> arm = ArmLine(k, 0, 1);
+    const size_t n = arm.size();
+    // Roundness: the cloth darkens toward the body, away from the light.
+    {
+        Saved keep(cr);
+        Ribbon(cr, arm, kArmW0, kArmW1);
+        cairo_clip(cr);
+        Ribbon(cr, ArmEdge(arm, 0.62), kArmW0 * 0.42, kArmW1 * 0.42);
+        Fill(cr, WithAlpha(shade, 0.16));
+        // A fold across the middle of the forearm.
+        const Pt& f = arm[n / 2];
+        cairo_move_to(cr, f.x - 30, f.y - 4);
+        cairo_curve_to(cr, f.x - 10, f.y + 8, f.x + 10, f.y + 2, f.x + 22, f.y - 12);
+        Stroke(cr, WithAlpha(shade, 0.22), 3);
+    }
+    // The contour lifts the forearm off the sleeve and body behind it.
+    SmoothOpen(cr, ArmEdge(arm, -1));
+    Stroke(cr, kSleeveInk, 4.5);
+    SmoothOpen(cr, ArmEdge(arm, 1));
+    Stroke(cr, kSleeveInk, 4.5);
+    // The cuff's lower seam.
+    CuffLine(cr, arm[n - 3]);
+    Stroke(cr, kSleeveInk, 3.5);
 }
 
 // The hand is drawn for the viewer's left side (its thumb toward the body)
@@ -42,13 +103,23 @@ void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
     const Rgba base = k.skin, line = k.skinLine, shade = k.skinShade;
     double x = kCX - kHandDX, y = kHandY;
     auto finish = [&] { FillStroke(cr, base, line, 4.5); };
-    // The forearm comes in from the elbow below the frame's outer edge, so the
-    // hand is raised from the body rather than standing on the frame's foot.
-    // A soft shadow where the hand is held in front of the chest.
-    Ellipse(cr, x + 22, y + 74, 76, 42);
-    Fill(cr, Hex(0x3A2030, 0.08));
-    Ribbon(cr, ArmLine(0, 1), 104, 66);
-    finish();
+    DrawSleeve(cr, k);
+    // The wrist comes out of the cuff: skin only above the cuff's edge.
+    const Pt end = ArmLine(k, 1, 1).back();
+    {
+        Saved keep(cr);
+        cairo_move_to(cr, end.x - 60, 700);
+        cairo_line_to(cr, end.x - kArmW1 / 2 - 2, end.y - 2);
+        cairo_curve_to(cr, end.x - 12, end.y + 8, end.x + 12, end.y + 6, end.x + kArmW1 / 2 + 2,
+                       end.y - 6);
+        cairo_line_to(cr, end.x + 60, 700);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        RoundRect(cr, end.x - 22, y + 10, 44, end.y - y + 10, 14);
+        finish();
+    }
+    CuffLine(cr, end);
+    Stroke(cr, kSleeveInk, 4.5);
     // The hand turns a little toward the body around the wrist.
     Saved turn(cr);
     cairo_translate(cr, x, kWristY);
@@ -111,14 +182,12 @@ void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
     Fill(cr, WithAlpha(shade, 0.5));
 }
 
-// A band around the wrist: a bangle, a scrunchie or a watch. The hand layers
-// carry no sleeve: a sleeve in any one colour clashes with most of the
-// outfits it can be worn with, and its layer takes no colour from the outfit.
+// A band around the cuff: a bangle, a scrunchie or a watch.
 void WristBand(cairo_t* cr, const Look& k, int pose) {
-    const std::vector<Pt> wrist = ArmLine(0.84, 0.93);
+    const std::vector<Pt> wrist = ArmLine(k, 0.8, 0.94);
     switch (pose % 4) {
         case 0:  // bangle
-            Ribbon(cr, wrist, 84, 82);
+            Ribbon(cr, wrist, 68, 66);
             FillLinear(cr, kCX - kHandDX - 60, 0, kCX - kHandDX + 40, 0,
                        {{0, Darker(k.metal, 0.8)}, {0.5, Lighter(k.metal, 0.5)},
                         {1, Darker(k.metal, 0.75)}},
@@ -127,17 +196,17 @@ void WristBand(cairo_t* cr, const Look& k, int pose) {
             break;
         case 1: {  // scrunchie
             const Rgba c = k.accent[(k.index + 1) % 4];
-            Ribbon(cr, wrist, 94, 92);
+            Ribbon(cr, wrist, 76, 74);
             FillStroke(cr, c, Darker(c, 0.6), 3.5);
             for (size_t i = 1; i + 1 < wrist.size(); ++i) {
-                Circle(cr, wrist[i].x - 30, wrist[i].y - 8, 4);
-                Circle(cr, wrist[i].x + 30, wrist[i].y + 8, 4);
+                Circle(cr, wrist[i].x - 24, wrist[i].y - 6, 4);
+                Circle(cr, wrist[i].x + 24, wrist[i].y + 6, 4);
             }
             Fill(cr, WithAlpha(Darker(c, 0.7), 0.6));
             break;
         }
         default: {  // watch: a strap and a round face on the back of the wrist
-            Ribbon(cr, wrist, 80, 78);
+            Ribbon(cr, wrist, 64, 62);
             FillStroke(cr, Hex(0x4A3A40), Hex(0x2A2024), 3);
             const Pt& m = wrist[wrist.size() / 2];
             Circle(cr, m.x, m.y, 24);

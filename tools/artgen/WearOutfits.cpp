@@ -60,6 +60,21 @@ void TorsoPath(cairo_t* cr, Neck n, double sw = 0, double drop = 0) {
     cairo_close_path(cr);
 }
 
+// One front panel of a jacket: the torso's outline from the neckline at
+// (nx, ny) over the shoulder and down the sleeve, then back up along `inner`
+// (bottom first), so the sleeve is the jacket's too. side -1 is the viewer's left.
+void SidePanel(cairo_t* cr, int side, double sw, double nx, double ny,
+               std::initializer_list<Pt> inner) {
+    auto X = [&](double u) { return kCX + side * u; };
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, X(nx), ny);
+    cairo_curve_to(cr, X(80), 724, X(166 + sw), 722, X(222 + sw), 748);
+    cairo_curve_to(cr, X(270 + sw), 772, X(288 + sw), 830, X(294 + sw), 900);
+    cairo_line_to(cr, X(306 + sw), 1030);
+    for (const Pt& p : inner) cairo_line_to(cr, X(p.x), p.y);
+    cairo_close_path(cr);
+}
+
 void ClothFill(cairo_t* cr, const Rgba& c, bool keep = false) {
     SetLinear(cr, kCX - 310, 0, kCX + 310, 0,
               {{0, Darker(c, 0.82)}, {0.22, c}, {0.7, c}, {1, Darker(c, 0.78)}});
@@ -70,10 +85,11 @@ void Cloth(cairo_t* cr, Neck n, const Rgba& c, double sw = 0, double drop = 0) {
     TorsoPath(cr, n, sw, drop);
     ClothFill(cr, c, true);
     Stroke(cr, LineOf(c), 5);
-    // Arm seams and a couple of folds.
+    // Sleeve seams (the band outside them is the sleeve, Art.h) and a couple of folds.
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, kCX + side * 214, 770);
-        cairo_curve_to(cr, kCX + side * 200, 850, kCX + side * 204, 940, kCX + side * 214, 1024);
+        cairo_move_to(cr, kCX + side * (kSeamDX + 16), 764);
+        cairo_curve_to(cr, kCX + side * (kSeamDX + 2), 850, kCX + side * kSeamDX, 940,
+                       kCX + side * (kSeamDX + 4), 1024);
         Stroke(cr, WithAlpha(LineOf(c), 0.5), 3.5);
         cairo_move_to(cr, kCX + side * 120, 880);
         cairo_curve_to(cr, kCX + side * 110, 930, kCX + side * 120, 980, kCX + side * 108, 1024);
@@ -105,7 +121,7 @@ void Collar(cairo_t* cr, const Rgba& c, double spread) {
 void DrawOutfit(cairo_t* cr, const Look& k, int style) {
     const auto& c = k.cloth;
     const auto& a = k.accent;
-    double sw = k.boy ? 22 : 0;
+    const double sw = ShoulderExtra(k);
     switch (style) {
         case 0: {  // t-shirt with a print
             Cloth(cr, Neck::Crew, c[3], sw);
@@ -161,8 +177,8 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             Cloth(cr, Neck::Crew, c[2], sw);
             Collar(cr, kWhite, 20);
             Buttons(cr, 810, 4, kWhite);
-            cairo_move_to(cr, kCX - 290, 960);
-            cairo_line_to(cr, kCX + 290, 960);
+            cairo_move_to(cr, kCX - kSeamDX, 960);
+            cairo_line_to(cr, kCX + kSeamDX, 960);
             Stroke(cr, Darker(c[2], 0.8), 8);
             break;
         }
@@ -195,14 +211,14 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             cairo_move_to(cr, kCX - 60, 690);
             cairo_line_to(cr, kCX + 60, 900);
             Stroke(cr, Darker(c[2], 0.75), 5);
-            cairo_rectangle(cr, kCX - 300, 930, 600, 70);
+            cairo_rectangle(cr, kCX - kSeamDX, 930, 2 * kSeamDX, 70);
             FillStroke(cr, c[0], LineOf(c[0]), 4);
-            cairo_move_to(cr, kCX - 300, 965);
-            cairo_line_to(cr, kCX + 300, 965);
+            cairo_move_to(cr, kCX - kSeamDX, 965);
+            cairo_line_to(cr, kCX + kSeamDX, 965);
             Stroke(cr, a[1], 6);
             Rng r("kimono" + std::to_string(k.index));
             for (int i = 0; i < 7; ++i) {
-                double x = kCX + r.Uniform(-240, 240), y = r.Uniform(760, 910);
+                double x = kCX + r.Uniform(-170, 170), y = r.Uniform(760, 910);
                 for (int p = 0; p < 5; ++p) {
                     double ang = p * 2 * M_PI / 5;
                     Ellipse(cr, x + std::cos(ang) * 9, y + std::sin(ang) * 9, 8, 8);
@@ -214,15 +230,7 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
         case 6: {  // open jacket over a tee
             Cloth(cr, Neck::Crew, kWhite, sw);
             for (int side : {-1, 1}) {
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, kCX + side * 56, 694);
-                cairo_curve_to(cr, kCX + side * 150, 716, kCX + side * 230 + side * sw, 740,
-                               kCX + side * (290 + sw), 900);
-                cairo_line_to(cr, kCX + side * (304 + sw), 1030);
-                cairo_line_to(cr, kCX + side * 70, 1030);
-                cairo_line_to(cr, kCX + side * 80, 860);
-                cairo_line_to(cr, kCX + side * 120, 800);
-                cairo_close_path(cr);
+                SidePanel(cr, side, sw, 56, 694, {{70, 1030}, {80, 860}, {120, 800}});
                 ClothFill(cr, c[0], true);
                 Stroke(cr, LineOf(c[0]), 4.5);
                 Polygon(cr,
@@ -265,14 +273,7 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
                 {{kCX - 16, 720}, {kCX + 16, 720}, {kCX + 26, 900}, {kCX, 940}, {kCX - 26, 900}});
             FillStroke(cr, c[2], LineOf(c[2]), 3.5);
             for (int side : {-1, 1}) {
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, kCX + side * 60, 694);
-                cairo_curve_to(cr, kCX + side * 150, 716, kCX + side * 230, 740,
-                               kCX + side * (290 + sw), 900);
-                cairo_line_to(cr, kCX + side * (304 + sw), 1030);
-                cairo_line_to(cr, kCX + side * 40, 1030);
-                cairo_line_to(cr, kCX + side * 50, 960);
-                cairo_close_path(cr);
+                SidePanel(cr, side, sw, 60, 694, {{40, 1030}, {50, 960}});
                 ClothFill(cr, c[0], true);
                 Stroke(cr, LineOf(c[0]), 4.5);
             }
@@ -288,10 +289,10 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             Stroke(cr, c[2], 10);
             for (int row = 0; row < 4; ++row) {
                 double y = 790 + row * 60;
-                cairo_rectangle(cr, kCX - 230, y, 460, 50);
+                cairo_rectangle(cr, kCX - 186, y, 372, 50);
                 FillStroke(cr, row % 2 ? c[0] : Darker(c[0], 0.85), c[2], 3);
-                for (int i = 0; i < 8; ++i) {
-                    Circle(cr, kCX - 200 + i * 57, y + 25, 5);
+                for (int i = 0; i < 7; ++i) {
+                    Circle(cr, kCX - 162 + i * 54, y + 25, 5);
                     Fill(cr, c[2]);
                 }
             }
@@ -314,7 +315,7 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             for (int side : {-1, 1}) {
                 Polygon(cr, {{kCX + side * 50, 710},
                              {kCX + side * 200, 760},
-                             {kCX + side * 230, 1030},
+                             {kCX + side * kSeamDX, 1030},
                              {kCX + side * 6, 1030},
                              {kCX + side * 6, 860}});
                 FillStroke(cr, c[3], LineOf(c[3]), 4);
@@ -341,7 +342,7 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             GlowStroke(cr, c[1], 6);
             Rng r("embers");
             for (int i = 0; i < 16; ++i) {
-                Circle(cr, kCX + r.Uniform(-260, 260), r.Uniform(780, 1010), r.Uniform(3, 7));
+                Circle(cr, kCX + r.Uniform(-180, 180), r.Uniform(780, 1010), r.Uniform(3, 7));
                 Fill(cr, WithAlpha(i % 2 ? c[1] : a[1], 0.85));
             }
             break;
@@ -354,8 +355,8 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
                 FillStroke(cr, kWhite, Hex(0xB0A8B8), 2.5);
             }
             Bow(cr, kCX, 760, 0.8, c[1]);
-            for (int i = 0; i < 20; ++i) {
-                Circle(cr, kCX - 285 + i * 30, 1014, 14);
+            for (int i = 0; i < 13; ++i) {
+                Circle(cr, kCX - 180 + i * 30, 1014, 14);
                 FillStroke(cr, kWhite, Hex(0xB0A8B8), 2);
             }
             break;
@@ -363,8 +364,8 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
         case 14: {  // sports jersey
             Cloth(cr, Neck::Vee, c[2], sw);
             for (int side : {-1, 1}) {
-                cairo_move_to(cr, kCX + side * 200, 760);
-                cairo_line_to(cr, kCX + side * (250 + sw), 1024);
+                cairo_move_to(cr, kCX + side * (kSeamDX + 16), 764);
+                cairo_line_to(cr, kCX + side * (kSeamDX - 4), 1024);
             }
             Stroke(cr, kWhite, 14);
             Text(cr, std::to_string(7 + k.index), kCX, 900, 120, kWhite, true, &c[1], 8);
@@ -374,14 +375,7 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             Cloth(cr, Neck::Crew, kWhite, sw);
             Bow(cr, kCX, 722, 0.6, c[2]);
             for (int side : {-1, 1}) {
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, kCX + side * 62, 700);
-                cairo_curve_to(cr, kCX + side * 150, 716, kCX + side * 230, 740,
-                               kCX + side * (290 + sw), 900);
-                cairo_line_to(cr, kCX + side * (304 + sw), 1030);
-                cairo_line_to(cr, kCX + side * 56, 1030);
-                cairo_line_to(cr, kCX + side * 40, 780);
-                cairo_close_path(cr);
+                SidePanel(cr, side, sw, 62, 700, {{56, 1030}, {40, 780}});
                 ClothFill(cr, c[3], true);
                 Stroke(cr, LineOf(c[3]), 4.5);
             }
@@ -397,7 +391,7 @@ void DrawOutfit(cairo_t* cr, const Look& k, int style) {
             Stroke(cr, kGoldLine, 5);
             Rng r("gown");
             for (int i = 0; i < 26; ++i) {
-                Sparkle(cr, kCX + r.Uniform(-270, 270), r.Uniform(800, 1010), r.Uniform(6, 14));
+                Sparkle(cr, kCX + r.Uniform(-180, 180), r.Uniform(800, 1010), r.Uniform(6, 14));
                 Fill(cr, WithAlpha(kWhite, r.Uniform(0.6, 1)));
             }
             cairo_move_to(cr, kCX - 150, 762);
