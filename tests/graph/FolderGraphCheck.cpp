@@ -43,7 +43,7 @@ struct Row {
 
 struct Faults {
     std::map<std::string, int> count{{"include", 0}, {"closure", 0}, {"outside", 0}, {"link", 0},
-                                     {"row", 0},     {"tree", 0},    {"table", 0}};
+                                     {"row", 0},     {"tree", 0},    {"table", 0}, {"inside", 0}};
     std::set<std::string> seen;  // one line per (folder, file reached)
 
     void Report(const std::string& kind, const std::string& text, const std::string& key = {}) {
@@ -85,16 +85,36 @@ std::vector<std::string> Ticked(const std::string& cell) {
     return out;
 }
 
-bool ReadTable(const fs::path& doc, std::map<std::string, Row>& rows) {
+// A part of a folder that never includes another part of it.
+struct PartRule {
+    std::string part, never;  // "platform/render", "platform/ui"
+};
+
+// The rows, then the rules of a table headed "| inside | never includes |"
+// further down the same section.
+bool ReadTable(const fs::path& doc, std::map<std::string, Row>& rows, std::vector<PartRule>& parts) {
     std::ifstream in(doc);
     std::string line;
     while (std::getline(in, line) && Trim(line) != "## The folder graph") {
     }
-    bool inTable = false, header = true;
+    bool inTable = false, header = true, inInside = false;
     while (std::getline(in, line)) {
         line = Trim(line);
+        if (line.starts_with("## ")) break;
         if (line.empty() || line[0] != '|') {
-            if (inTable) break;
+            if (inTable) inTable = false, inInside = true, header = true;
+            continue;
+        }
+        if (inInside) {
+            std::vector<std::string> cells = Cells(line);
+            if (cells.size() < 2 || cells[0].starts_with("---")) continue;
+            if (header) {
+                header = false;
+                if (cells[0] != "inside") break;
+                continue;
+            }
+            for (const std::string& part : Ticked(cells[0]))
+                for (const std::string& never : Ticked(cells[1])) parts.push_back({part, never});
             continue;
         }
         inTable = true;
@@ -236,8 +256,13 @@ struct Unit {
 
 class Checker {
   public:
-    Checker(fs::path root, fs::path build, std::string ninja, std::map<std::string, Row> rows)
-        : root_(std::move(root)), build_(std::move(build)), ninja_(std::move(ninja)), rows_(std::move(rows)) {
+    Checker(fs::path root, fs::path build, std::string ninja, std::map<std::string, Row> rows,
+            std::vector<PartRule> parts)
+        : root_(std::move(root)),
+          build_(std::move(build)),
+          ninja_(std::move(ninja)),
+          rows_(std::move(rows)),
+          parts_(std::move(parts)) {
         std::error_code error;
         rootReal_ = fs::weakly_canonical(root_, error);
         buildReal_ = fs::weakly_canonical(build_, error);
@@ -258,7 +283,7 @@ class Checker {
                 if (entry.is_regular_file() && IsSource(entry.path())) CheckText(name, row, entry.path());
         }
         std::cout << "faults:";
-        for (const char* kind : {"include", "closure", "outside", "link", "row", "tree", "table"})
+        for (const char* kind : {"include", "closure", "outside", "link", "row", "tree", "table", "inside"})
             std::cout << " " << kind << "=" << faults_.count[kind];
         std::cout << "\n";
         return faults_.total() ? 1 : 0;
@@ -575,7 +600,18 @@ class Checker {
     void CheckUnit(const Unit& unit) {
         const Row& row = rows_.at(unit.folder);
         const std::string via = InRoot(unit.file);
-        for (const fs::path& dep : unit.deps) CheckReached(unit.folder, row, dep, unit, via, "include");
+        for (const fs::path& dep : unit.deps) {
+            CheckReached(unit.folder, row, dep, unit, via, "include");
+            CheckPart(via, InRoot(dep), via + " reaches ");
+        }
+    }
+
+    // `from` (a file of the tree) reaching `to` against the rules inside folders.
+    void CheckPart(const std::string& from, const std::string& to, const std::string& what) {
+        for (const PartRule& rule : parts_)
+            if (from.starts_with(rule.part + "/") && to.starts_with(rule.never + "/"))
+                faults_.Report("inside", what + to + ": " + rule.part + " never includes " + rule.never,
+                               from + ">" + rule.never);
     }
 
     // A single header a row allows must not reach what that row does not.
@@ -621,6 +657,7 @@ class Checker {
             const fs::path beside = (file.parent_path() / path).lexically_normal();
             const fs::path target = fs::exists(beside) ? beside : (root_ / path).lexically_normal();
             const std::string relative = InRoot(target);
+            CheckPart(where, relative, where + ":" + std::to_string(number) + ": includes ");
             const std::string top = TopFolder(relative);
             if (relative.empty() || top == folder || row.folders.count(top) || row.headers.count(relative)) continue;
             if (!rows_.count(top) && !fs::is_directory(root_ / top)) continue;
@@ -669,6 +706,7 @@ class Checker {
     std::set<std::string> closureReached_;
     std::string ninja_;
     std::map<std::string, Row> rows_;
+    std::vector<PartRule> parts_;
     std::vector<Unit> units_;
     std::map<std::string, std::vector<fs::path>> systemDirs_;
     std::vector<fs::path> compilerOwn_;
@@ -690,9 +728,10 @@ int main(int argc, char** argv) {
     }
     const fs::path root = Folder(argv[1]);
     std::map<std::string, Row> rows;
-    if (!ReadTable(root / "docs" / "ARCHITECTURE.md", rows)) {
+    std::vector<PartRule> parts;
+    if (!ReadTable(root / "docs" / "ARCHITECTURE.md", rows, parts)) {
         std::cout << "docs/ARCHITECTURE.md has no folder graph table\n";
         return 2;
     }
-    return Checker(root, Folder(argv[2]), argc == 4 ? argv[3] : "", rows).Run();
+    return Checker(root, Folder(argv[2]), argc == 4 ? argv[3] : "", rows, parts).Run();
 }
