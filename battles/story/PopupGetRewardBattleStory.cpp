@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/Advertisements.h"
 #include "battles/BattleHost.h"
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/PanelBattleStory.h"
@@ -60,6 +61,18 @@ void PopupGetRewardBattleStory::Awake() {
     }
     if (btWatchAds) btWatchAds->onClick.Add([this] { OnAdTapped(); }, this);
     if (btNoAds) btNoAds->onClick.Add([this] { OnNoTapped(); }, this);
+    if (Advertisements* ads = Advertisements::instance.get()) {
+        ads->OnRewardedClosed.Add([this](const AdEventData&) { OnVideoClosed(); }, this);
+        ads->OnRewardedShowFailed.Add([this](const AdEventData&) { OnVideoClosed(); }, this);
+    }
+}
+
+void PopupGetRewardBattleStory::OnDestroy() {
+    if (Advertisements* ads = Advertisements::instance.get()) {
+        ads->OnRewardedClosed.Remove(this);
+        ads->OnRewardedShowFailed.Remove(this);
+    }
+    if (instance.get() == this) instance = nullptr;
 }
 
 void PopupGetRewardBattleStory::OnEnable() {
@@ -143,12 +156,15 @@ void PopupGetRewardBattleStory::OnAdTapped() {
     }
 }
 
-void PopupGetRewardBattleStory::OnApplicationFocus(bool focus) {
-    // Back from a video that ended without its reward.
-    if (focus && videoPending_ && !paid_) {
+void PopupGetRewardBattleStory::OnVideoClosed() {
+    if (!videoPending_) return;
+    // A reward may arrive just after the close; give it a moment first.
+    Invoke("VideoClosed", kRewardGrace, [this] {
+        if (!videoPending_ || paid_) return;
+        // Closed without its reward: the player may choose again.
         videoPending_ = false;
         SetButtons(true);
-    }
+    });
 }
 
 void PopupGetRewardBattleStory::ActionAfterVideo() {

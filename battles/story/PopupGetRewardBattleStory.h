@@ -23,7 +23,7 @@ class FxCoin;
 class PopupGetRewardBattleStory : public eng::Behaviour {
   public:
     static constexpr int kWinHearts = 100, kLoseHearts = 50;
-    static constexpr float kStartDelay = 0.1f, kApproach = 5;
+    static constexpr float kStartDelay = 0.1f, kApproach = 5, kRewardGrace = 0.1f;
     // Canvas units in one of the phone's world units (a tenth of 1920).
     static constexpr float kWorldUnit = 192;
 
@@ -52,7 +52,7 @@ class PopupGetRewardBattleStory : public eng::Behaviour {
     void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
-    void OnApplicationFocus(bool focus) override;
+    void OnDestroy() override;
 
     // The pointer's x in the bar's units.
     float PointerX() const;
@@ -61,6 +61,9 @@ class PopupGetRewardBattleStory : public eng::Behaviour {
     void ActionShowItem();
     void OnAdTapped();
     void ActionAfterVideo();
+    // The rewarded video closed or failed to show: without its reward the
+    // buttons come back.
+    void OnVideoClosed();
     void OnNoTapped();
     void ActionClose();
     void ShowUiEnd();
