@@ -72,6 +72,7 @@ void PanelBattleStory::Serialize(eng::Fields& f) {
     f("viewPoint_2", viewPoint_2);
     f("objEditName", objEditName);
     f("editName", editName);
+    f("confirmEditName", confirmEditName);
     f("createFxPoin", createFxPoin);
     f("FxAP", FxAP);
     f("mainPanel", mainPanel);
@@ -113,8 +114,8 @@ void PanelBattleStory::Awake() {
     wireObject(btEditName, &PanelBattleStory::BtStartEditName);
     wireObject(btSubmit, &PanelBattleStory::BtSubmit);
     wireObject(btBonusPoint, &PanelBattleStory::BtBonusPoint);
-    wire(btNextLevel, &PanelBattleStory::BtNextLevel);
-    wire(btReplay, &PanelBattleStory::BtReplay);
+    for (const auto& bt : btNextLevel) wire(bt, &PanelBattleStory::BtNextLevel);
+    for (const auto& bt : btReplay) wire(bt, &PanelBattleStory::BtReplay);
     wire(btHome, &PanelBattleStory::BtHome);
     wire(btBackToSelectLevel, &PanelBattleStory::BtBackToSelectLevel);
     wire(btRank, &PanelBattleStory::BtRank);
@@ -178,6 +179,7 @@ void PanelBattleStory::BtBackPreview() {
 }
 
 void PanelBattleStory::BtStartEditName() {
+    if (editingName) return;
     BattleHost::ShowVideo(
         [self = eng::Ref<PanelBattleStory>(this)] {
             if (self) self->ActionEditName();
@@ -190,14 +192,16 @@ void PanelBattleStory::BtEditNameBuyVideo() {
 }
 
 void PanelBattleStory::BtEditNameBuyCoin() {
-    if (Data::CountCoin() < kNamePrice) return;
+    if (editingName || Data::CountCoin() < kNamePrice) return;
     Data::SetCountCoin(Data::CountCoin() - kNamePrice);
     ActionEditName();
 }
 
 void PanelBattleStory::ActionEditName() {
+    editingName = true;
     if (auto* bt = btEditName ? btEditName->GetComponent<eng::Button>() : nullptr)
         bt->SetInteractable(false);
+    OffConfirmeditName();
     if (editName) {
         editName->SetInteractable(true);
         editName->ActivateInputField();
@@ -208,6 +212,16 @@ void PanelBattleStory::ActionSubmitText() {
     if (!editName) return;
     editName->SetInteractable(false);
     if (AvatarBS* player = Player()) player->SetTextName(editName->text());
+    if (!editingName) return;
+    // Submitted: another rename may be bought.
+    editingName = false;
+    Show(confirmEditName, true);
+    if (auto* bt = btEditName ? btEditName->GetComponent<eng::Button>() : nullptr)
+        bt->SetInteractable(true);
+}
+
+void PanelBattleStory::OffConfirmeditName() {
+    Show(confirmEditName, false);
 }
 
 // ---- submit and match ----
@@ -229,9 +243,19 @@ void PanelBattleStory::ActionSubmit() {
     if (AvatarBS* player = Player()) player->MoveAvatarFirst();
     Show(btBackpreview, false);
     Show(btEditName, false);
-    for (const auto& bg : {bgAvatarFake, bgAvatarPlayer})
-        if (bg) eng::Tweens::MoveX(bg->transform(), 0, kBgMove).SetEase(eng::Ease::OutBounce);
+    MoveBgAvatarFake();
+    MoveBgAvatarPLayer();
     if (UIBS* panel = UIBS::instance.get()) panel->SubmitEventUseItem();
+}
+
+void PanelBattleStory::MoveBgAvatarFake() {
+    if (bgAvatarFake)
+        eng::Tweens::MoveX(bgAvatarFake->transform(), 0, kBgMove).SetEase(eng::Ease::OutBounce);
+}
+
+void PanelBattleStory::MoveBgAvatarPLayer() {
+    if (bgAvatarPlayer)
+        eng::Tweens::MoveX(bgAvatarPlayer->transform(), 0, kBgMove).SetEase(eng::Ease::OutBounce);
 }
 
 void PanelBattleStory::OnWaiteCount() {

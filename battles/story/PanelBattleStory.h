@@ -41,6 +41,7 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     eng::Ref<ViewScore> viewPoint_1, viewPoint_2;
     std::vector<eng::Ref<eng::GameObject>> objEditName;
     eng::Ref<eng::InputField> editName;
+    eng::Ref<eng::GameObject> confirmEditName;  // the paid rename's offer, hidden while editing
     eng::Ref<CreateFxPoin> createFxPoin;
     eng::Template FxAP;
     eng::Ref<eng::GameObject> mainPanel;  // the rank popup's parent; the scene host when left out
@@ -48,7 +49,9 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     eng::Ref<eng::GameObject> popupGetReward;  // the heart popup, shown before the result
     eng::Ref<eng::Text> textPointEnd_1, textPointEnd_2;  // the end-of-battle card's scores
     // The result panel's buttons, each wired to its operation.
-    eng::Ref<eng::Button> btNextLevel, btReplay, btHome, btBackToSelectLevel, btRank, btGotoAvatar,
+    // Next and replay have one button in the win set and one in the loss set.
+    std::vector<eng::Ref<eng::Button>> btNextLevel, btReplay;
+    eng::Ref<eng::Button> btHome, btBackToSelectLevel, btRank, btGotoAvatar,
         btGotoBattle, btSave, btShare, btEditNameVideo, btEditNameCoin, btClosePopupEndBattle;
 
     // ---- state ----
@@ -58,6 +61,7 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     bool userWin = false;
     int countAddPointComplete = 0;
     bool dontUpdatePoint = false, showRate = false, canTap = true, resultShown = false;
+    bool editingName = false;  // a paid rename is open until its text is submitted
     eng::Ref<eng::GameObject> _popupRank;
 
     void Serialize(eng::Fields& f) override;
@@ -78,12 +82,17 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     void BtStartEditName();
     void BtEditNameBuyVideo();
     void BtEditNameBuyCoin();
+    // Opens the name field once per payment: while it is open no rename is
+    // sold again.
     void ActionEditName();
     void ActionSubmitText();
+    void OffConfirmeditName();
 
     // ---- submit and match ----
     void BtSubmit();
     void ActionSubmit();
+    void MoveBgAvatarFake();
+    void MoveBgAvatarPLayer();
     void OnWaiteCount();
     void OnViewComment();
     void OffViewComment();
@@ -118,6 +127,7 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     void BtRank();
     void OpenPopupRank();
     void GotoAvatar();
+    void BtDropDown() { GotoAvatar(); }
     void GotoBattle();
     void BtClosePopupEndBattle();
 

@@ -22,6 +22,7 @@
 #include "foundation/SeamlessData.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "rewards/Leaderboard.h"
@@ -147,22 +148,29 @@ TEST_F(MatchTest, AWinPaysItsHeartsOnceAndAskForARatingOnlyTheFirstTime) {
     EXPECT_FALSE(Panel()->showRate) << "only the first win ever asks";
 }
 
-TEST_F(MatchTest, ARenameForCoinsIsChargedOnceAndNeedsFiftyCoins) {
+TEST_F(MatchTest, ARenameForCoinsIsChargedOncePerSubmittedNameAndNeedsFiftyCoins) {
     OpenLevel(0);
     PanelBattleStory* panel = Panel();
-    ASSERT_TRUE(panel && panel->editName);
+    ASSERT_TRUE(panel && panel->editName && panel->confirmEditName);
     Data::SetCountCoin(40);
     panel->BtEditNameBuyCoin();
     EXPECT_EQ(Data::CountCoin(), 40);
     EXPECT_FALSE(panel->editName->interactable());
-    Data::SetCountCoin(60);
+    Data::SetCountCoin(200);
     panel->BtEditNameBuyCoin();
-    EXPECT_EQ(Data::CountCoin(), 10);
+    EXPECT_EQ(Data::CountCoin(), 150);
     EXPECT_TRUE(panel->editName->interactable());
+    EXPECT_FALSE(panel->confirmEditName->activeSelf()) << "the offer hides while the field is open";
+    panel->BtEditNameBuyCoin();
+    panel->BtEditNameBuyCoin();
+    EXPECT_EQ(Data::CountCoin(), 150) << "further taps charge nothing";
     panel->editName->SetText("Lulu");
     panel->ActionSubmitText();
     EXPECT_FALSE(panel->editName->interactable());
-    EXPECT_EQ(Data::CountCoin(), 10);
+    EXPECT_TRUE(panel->confirmEditName->activeSelf());
+    EXPECT_EQ(Data::CountCoin(), 150);
+    panel->BtEditNameBuyCoin();
+    EXPECT_EQ(Data::CountCoin(), 100) << "a second name is a second rename";
 }
 
 TEST_F(MatchTest, NextPlaysTheFollowingLevelAndAfterTheLastOneShowsTheMap) {
@@ -187,8 +195,8 @@ namespace {
 
 class HeartPopupTest : public MatchTest {
   protected:
-    PopupGetRewardBattleStory* OpenPopup(bool win) {
-        OpenLevel(0);
+    PopupGetRewardBattleStory* OpenPopup(bool win, int index = 0) {
+        OpenLevel(index);
         if (!Panel() || !Panel()->popupGetReward) return nullptr;
         Panel()->userWin = win;
         Panel()->ShowResult();
@@ -221,6 +229,23 @@ TEST_F(HeartPopupTest, ThePointerRunsToAndFroOverTheNodesAndTheVideoButtonFixesT
     popup->OnAdTapped();
     EXPECT_EQ(popup->heartBonus, 100 * multiplier)
         << "computed from the base each time";
+}
+
+TEST_F(HeartPopupTest, AWinUpToLevelNineteenShowsTheWinSetAndEverythingElseTheLossSet) {
+    struct Case {
+        int index;
+        bool win, winSet;
+    } cases[] = {{0, true, true}, {0, false, false}, {18, true, true}, {19, true, false}};
+    for (const Case& c : cases) {
+        PopupGetRewardBattleStory* popup = OpenPopup(c.win, c.index);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->btUiEnd_Win.size(), 2u);
+        ASSERT_EQ(popup->btUiEnd_Lose.size(), 2u);
+        for (const auto& g : popup->btUiEnd_Win) EXPECT_EQ(g && g->activeSelf(), c.winSet) << c.index;
+        for (const auto& g : popup->btUiEnd_Lose) EXPECT_EQ(g && g->activeSelf(), !c.winSet) << c.index;
+        ASSERT_TRUE(popup->titleUiEnd && popup->titleUiEnd->sprite());
+        EXPECT_EQ(popup->titleUiEnd->sprite()->name(), c.win ? "title_win" : "title_lose");
+    }
 }
 
 TEST_F(HeartPopupTest, NoPaysTheBaseRewardOnceAndLeadsToTheResult) {

@@ -1,5 +1,9 @@
 // Battle-story result sprites: the show counter that the player's avatar
-// stands behind on the result screen.
+// stands behind on the result screen, and the heart popup's two title
+// ribbons (a rose one after a win, a violet one after a loss), deep enough
+// for the white title to read on them.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "tools/artgen/Art.h"
@@ -9,6 +13,7 @@ namespace artgen {
 namespace {
 
 constexpr int kCounterW = 1080, kCounterH = 400, kRim = 34;
+constexpr int kRibbonW = 480, kRibbonH = 150;
 
 void Counter(cairo_t* cr) {
     const double w = kCounterW, h = kCounterH;
@@ -34,6 +39,31 @@ void Counter(cairo_t* cr) {
     Fill(cr, Hex(0x9A3E72, 0.35));
 }
 
+struct RibbonColours {
+    uint32_t tail, top, bottom, edge;
+};
+
+void Ribbon(cairo_t* cr, const RibbonColours& c) {
+    for (int s : {-1, 1}) {
+        const double x = s < 0 ? 0 : kRibbonW;
+        Polygon(cr, {{x, 40}, {x - s * 70, 40}, {x - s * 70, 130}, {x, 130}, {x - s * 26, 85}});
+        Fill(cr, Hex(c.tail));
+    }
+    RoundRect(cr, 40, 14, kRibbonW - 80, 104, 30);
+    FillLinear(cr, 0, 14, 0, 118, {{0, Hex(c.top)}, {1, Hex(c.bottom)}}, true);
+    Stroke(cr, Hex(c.edge), 5);
+}
+
+SpriteJob RibbonJob(const std::string& path, RibbonColours c) {
+    SpriteJob j;
+    j.path = path;
+    j.w = kRibbonW;
+    j.h = kRibbonH;
+    j.border = std::array<int, 4>{70, 70, 70, 70};
+    j.draw = [c](cairo_t* cr) { Ribbon(cr, c); };
+    return j;
+}
+
 }  // namespace
 
 std::vector<SpriteJob> BattleResultJobs() {
@@ -43,7 +73,9 @@ std::vector<SpriteJob> BattleResultJobs() {
     counter.h = kCounterH;
     counter.scale = 0.5;
     counter.draw = [](cairo_t* cr) { Counter(cr); };
-    return {counter};
+    return {counter,
+            RibbonJob("Sprites/BattleStory/Result/title_win", {0x8E2452, 0xC43C78, 0xA42A62, 0x7A1E48}),
+            RibbonJob("Sprites/BattleStory/Result/title_lose", {0x45347E, 0x6A55B0, 0x54419A, 0x3A2A6E})};
 }
 
 }  // namespace artgen

@@ -10,11 +10,13 @@
 #include "battles/story/BtChangeSPBattleStory.h"
 #include "battles/story/BtResetSpriteBStory.h"
 #include "battles/story/BtSelectPartBattleStory.h"
+#include "battles/story/PopupUnlockItemBS.h"
 #include "battles/story/PopupViewChangePosBStory.h"
 #include "battles/story/ViewPartBattleStory.h"
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/UIBS.h"
 #include "editor/BtSelectPart.h"
+#include "foundation/Data.h"
 #include "editor/Bt_Reset_Sprite_part.h"
 #include "editor/PopupViewChangePos.h"
 #include "platform/PlayerPrefs.h"
@@ -93,6 +95,28 @@ TEST_F(UIBSTest, TheLayoutBuildsTheStorysOwnTabsGridsItemsAndPad) {
                                    PopupViewChangePosBStory>(
         ui->gameObject(), kSkin, kHat, [&](int slot) { return Show(slot); },
         [&](int slot, int i) { return Item(slot, i); });
+}
+
+TEST_F(UIBSTest, TheStorysOwnCoinPopupUnlocksAnItemUnderTheBattleKeyForFiftyCoins) {
+    ASSERT_NE(MakeLevel(), nullptr);
+    auto* popup = ui->popupUnlockItem ? ui->popupUnlockItem->GetComponent<PopupUnlockItemBS>()
+                                      : nullptr;
+    ASSERT_TRUE(popup) << "the level's panel holds the story's own popup";
+    EXPECT_FALSE(popup->gameObject()->activeSelf()) << "no control opens it";
+    const int locked = FirstWithDefault(kHat, false);
+    ASSERT_GE(locked, 0);
+    Data::SetCountCoin(60);
+    ui->OnPopupUnlockItem(kHat, locked);
+    ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->uIBS.get(), ui);
+    EXPECT_EQ(popup->priceItem, 50);
+    ASSERT_TRUE(popup->textTitle);
+    EXPECT_EQ(popup->textTitle->text(), "This item costs 50 gold");
+    popup->BtUnlockByCoin();
+    popup->BtUnlockByCoin();
+    EXPECT_EQ(Data::CountCoin(), 10);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt(BattleKey(kHat, locked), -1), 1);
+    EXPECT_EQ(ui->countItemUnlocked, 1);
 }
 
 TEST_F(UIBSTest, GridsReadAndWriteTheBattleKeysWithoutTheMysteryBoxSuffix) {
