@@ -38,6 +38,12 @@ inline double ShoulderExtra(const Look& k) {
     return k.boy ? 26 : 0;
 }
 
+// Where a template's head puts what is worn on it (Catalog.h, HeadForm):
+// HeadSpace widens or narrows about the face's middle; EyeSpace moves to the
+// eye line, shifting one eye (side -1, +1) or spreading both (side 0).
+void HeadSpace(cairo_t* cr, const Look& k);
+void EyeSpace(cairo_t* cr, const Look& k, int side);
+
 enum class Variant { Plain, Tint, Overlay };
 
 // Neutral ramps: near-white materials that a multiplying tint colours.

@@ -204,6 +204,7 @@ Look MakeLook(int t) {
     switch (t) {
         case 0:
             k.face = {-6, -6, 14};
+            k.head = {1.0, 6, -2, 2, -2};
             k.eyes = {1.06, 1.12, -2, 1.0, 0};
             k.brows = {0.85, 2, -0.2};
             k.hairColor = 13;
@@ -221,6 +222,7 @@ Look MakeLook(int t) {
             break;
         case 1:
             k.face = {16, 10, -2};
+            k.head = {0.95, -2, -4, 8, 12};
             k.eyes = {1.06, 0.9, -4, 1.15, 2};
             k.brows = {0.7, -12, -0.6};
             k.hairColor = 20;
@@ -240,6 +242,7 @@ Look MakeLook(int t) {
             break;
         case 2:
             k.face = {-10, -22, 8};
+            k.head = {1.04, -6, 8, 4, 6};
             k.eyes = {0.92, 0.84, -2, 0.9, 0};
             k.brows = {1.5, 2, -0.3};
             k.boy = true;
@@ -271,6 +274,7 @@ Look MakeLook(int t) {
             break;
         case 3:
             k.face = {14, 26, -8};
+            k.head = {0.96, -6, 2, 6, 10};
             k.eyes = {1.08, 0.78, 16, 1.35, 2};
             k.brows = {0.8, 6, 0.25};
             k.hairColor = 16;
@@ -294,6 +298,7 @@ Look MakeLook(int t) {
             break;
         case 4:
             k.face = {8, -18, -4};
+            k.head = {1.06, -12, 10, 8, 12};
             k.eyes = {1.02, 0.62, 8, 1.3, 0};
             k.brows = {1.45, 10, 0.9};
             k.boy = true;
@@ -330,6 +335,7 @@ Look MakeLook(int t) {
             break;
         default:
             k.face = {22, 30, -12};
+            k.head = {0.93, -8, -6, 12, 20};
             k.eyes = {1.1, 0.82, 22, 1.15, 2};
             k.brows = {0.75, -10, -0.4};
             k.hairColor = 17;

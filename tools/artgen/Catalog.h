@@ -58,6 +58,13 @@ struct BrowForm {
     double weight = 1, lift = 0, slant = 0;
 };
 
+// A template's own head: the skull's width as a factor, how far its eye line,
+// nose and mouth sit below the shared ones, and how much wider its eyes are
+// set per side (frame units). Every part worn on the head follows it (Parts.cpp).
+struct HeadForm {
+    double width = 1, eyeY = 0, eyeGap = 0, noseY = 0, mouthY = 0;
+};
+
 // One character template's look: colours and the style of every item.
 struct Look {
     int index = 0;
@@ -71,6 +78,7 @@ struct Look {
     std::array<Rgba, 4> accent;  // accessory colours
     Rgba metal;
     FaceForm face;
+    HeadForm head;
     EyeForm eyes;
     BrowForm brows;
     // Style id of every item per slot (index = item index).

@@ -129,6 +129,9 @@ void DrawSkin(cairo_t* cr, const Look& k, int style) {
     cairo_move_to(cr, kCX + 100, 742);
     cairo_curve_to(cr, kCX + 70, 734, kCX + 40, 740, kCX + 24, 752);
     Stroke(cr, WithAlpha(line, 0.5), 3);
+    // Ears and face take the template's head width.
+    Saved head(cr);
+    HeadSpace(cr, k);
     // Ears behind the face.
     for (int side : {-1, 1}) {
         EarPath(cr, side, s.ear);
