@@ -270,18 +270,27 @@ TEST_F(PanelUITest, AFlippedBubbleKeepsItsTextReadable) {
     EXPECT_TRUE(readable(*Canvas().listBubleChat[1]));
 }
 
-TEST_F(PanelUITest, TheEditorShowsExactlyTheAreaThePictureCaptures) {
+TEST_F(PanelUITest, ThePictureScreenShowsExactlyTheAreaThePictureCapturesWithTheWholeAvatar) {
     ASSERT_NE(OpenEditor(), nullptr);
     ASSERT_TRUE(UiController::instance->camEx);
     // The picture is the capture camera's rect; the canvas clips the avatar,
-    // its stickers and bubbles to that same rect.
+    // its stickers and bubbles to its own rect, which is that same rect once
+    // the picture screen has moved the canvas down.
     EXPECT_NE(Canvas().GetComponent<eng::RectMask2D>(), nullptr);
+    UiController::instance->MoveDownPC();
     eng::Rect shown = eng::UiTree::WorldBounds(Canvas().gameObject());
     eng::Rect captured = eng::UiTree::WorldBounds(UiController::instance->camEx.get());
     EXPECT_NEAR(shown.x, captured.x, 0.5f);
     EXPECT_NEAR(shown.y, captured.y, 0.5f);
     EXPECT_NEAR(shown.width, captured.width, 0.5f);
     EXPECT_NEAR(shown.height, captured.height, 0.5f);
+    // The layers' frame (a hat reaches its top edge) spans the whole picture
+    // height, so nothing is cut above the avatar and no band is left empty.
+    eng::Rect frame = eng::UiTree::WorldBounds(Canvas().listPartCanFlip.get());
+    const float unit = shown.height / 1020.f;
+    EXPECT_NEAR(frame.y + frame.height, shown.y + shown.height + 2 * unit, 0.5f);
+    EXPECT_NEAR(frame.y, shown.y - 2 * unit, 0.5f);
+    UiController::instance->MoveUpPC();
     // The avatar keeps the geometry the other views copy: the layer group
     // 260 units above the item parent's origin.
     eng::Vec2 layers = Canvas().listPartCanFlip->transform().localPosition();

@@ -47,7 +47,7 @@ class PlacedItemsTest : public AvatarTest {
         c->CreateSticker(28, 0);
         c->CreateSticker(28, 1);
         c->CreateBubbleChat(33, 1);
-        c->listSticker[1]->transform().SetLocalPosition({-300, -300});
+        c->listSticker[1]->transform().SetLocalPosition({-200, -200});
         c->listBubleChat[0]->transform().SetLocalPosition({300, 300});
         for (auto* list : {&c->listSticker, &c->listBubleChat})
             for (auto& g : *list) g->transform().SetSizeDelta({300, 300});

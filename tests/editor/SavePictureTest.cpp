@@ -13,6 +13,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -433,6 +434,12 @@ TEST_F(PostcardTest, PostcardModeShowsTheCardAndItsStripsAndCopiesTheAvatar) {
     for (int layer : {0, 1, 9, 16, 34})
         EXPECT_EQ(SpriteOf(pc, layer), SpriteOf(Canvas(), layer)) << "layer " << layer;
     EXPECT_EQ(pc.inputText->characterLimit(), 48);
+    // The frame strip lies below the card and above the font strip.
+    eng::Rect card = eng::UiTree::WorldBounds(s.viewPostCard->GetChild(0));
+    eng::Rect frames = eng::UiTree::WorldBounds(s.scrollPostCard.get());
+    eng::Rect fonts = eng::UiTree::WorldBounds(s.scrollFont.get());
+    EXPECT_LE(frames.y + frames.height, card.y);
+    EXPECT_GE(frames.y, fonts.y + fonts.height);
 
     // Frames and filters share the strip place.
     s.BtSwichFilter();

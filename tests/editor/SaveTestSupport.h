@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/PopupPosrtCard.h"
@@ -24,6 +25,7 @@ namespace editortest {
 // A PNG file read back in full; nothing when it does not decode.
 struct DecodedPng {
     int width = 0, height = 0;
+    std::vector<png_byte> rgb;  // rows from the top, 3 bytes a pixel
 };
 inline std::optional<DecodedPng> DecodePng(const std::string& path) {
     png_image image{};
@@ -35,7 +37,7 @@ inline std::optional<DecodedPng> DecodePng(const std::string& path) {
         png_image_free(&image);
         return std::nullopt;
     }
-    return DecodedPng{int(image.width), int(image.height)};
+    return DecodedPng{int(image.width), int(image.height), std::move(pixels)};
 }
 
 // What a layer of a view shows: its sprite path, "" for none or a hidden layer.
