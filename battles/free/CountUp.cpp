@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ui/Text.h"
 
@@ -12,12 +13,15 @@ constexpr float kCountEndWait = 1.f;
 
 }  // namespace
 
-eng::Routine CountUpBalance(StoredBalance balance, eng::Text* label, int coin, CountUpStep step,
+eng::Routine CountUpBalance(Currency currency, eng::Text* label, int coin, CountUpStep step,
                             int startBelow, std::function<void()> callBack) {
     eng::Ref<eng::Text> text(label);
-    int running = balance.get();
-    const int target = running + coin;
-    balance.set(target);
+    int running = Wallet::Balance(currency);
+    if (!Wallet::Grant(currency, coin)) {
+        eng::Log::Error("CountUpBalance: " + std::to_string(coin) + " could not be granted");
+        running = Wallet::Balance(currency) + 1;  // nothing to count
+    }
+    const int target = Wallet::Balance(currency);
     running -= startBelow;
     while (running <= target) {
         if (text) text->SetText(std::to_string(running));

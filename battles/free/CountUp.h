@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/Wallet.h"
 #include "platform/Routine.h"
 
 namespace eng {
@@ -17,11 +18,8 @@ struct CountUpStep {
     float seconds;  // wait between steps
 };
 
-struct StoredBalance {
-    int32_t (*get)();
-    void (*set)(int32_t);
-};
-
 // The label starts startBelow under the old balance; a null label is skipped.
-eng::Routine CountUpBalance(StoredBalance balance, eng::Text* label, int coin, CountUpStep step,
+// The amount goes through the wallet: when it cannot be granted (a damaged
+// balance) nothing counts and the label shows the balance as it is.
+eng::Routine CountUpBalance(Currency currency, eng::Text* label, int coin, CountUpStep step,
                             int startBelow, std::function<void()> callBack);

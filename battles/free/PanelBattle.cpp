@@ -16,6 +16,7 @@
 #include "editor/EditorHost.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
+#include "foundation/Wallet.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/tween/Tweens.h"
@@ -165,8 +166,7 @@ void PanelBattle::BtEditNameBuyVideo() {
 }
 
 void PanelBattle::BtEditNameBuyCoin() {
-    if (Data::CountCoin() < kNamePrice) return;
-    Data::SetCountCoin(Data::CountCoin() - kNamePrice);
+    if (!Wallet::Charge(Currency::Coin, kNamePrice)) return;
     ActionEditName();
 }
 

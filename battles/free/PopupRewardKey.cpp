@@ -7,7 +7,7 @@
 #include "battles/free/CoinFly.h"
 #include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattleController.h"
-#include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -27,7 +27,7 @@ void PopupRewardKey::Serialize(eng::Fields& f) {
 
 void PopupRewardKey::Awake() {
     instance = this;
-    if (textCoin) textCoin->SetText(std::to_string(Data::CountCoin()));
+    if (textCoin) textCoin->SetText(std::to_string(Wallet::Balance(Currency::Coin)));
 }
 
 void PopupRewardKey::OnDestroy() {
@@ -37,7 +37,7 @@ void PopupRewardKey::OnDestroy() {
 void PopupRewardKey::UpdateCoin(int coin, std::function<void()> callBack) {
     if (waitAddCoin) StopCoroutine(waitAddCoin);
     waitAddCoin =
-        StartCoroutine(CountUpBalance({&Data::CountCoin, &Data::SetCountCoin}, textCoin.get(), coin,
+        StartCoroutine(CountUpBalance(Currency::Coin, textCoin.get(), coin,
                                       kCountStep, kCountStartBelow, std::move(callBack)));
 }
 

@@ -8,8 +8,8 @@
 #include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattleController.h"
 #include "editor/EditorHost.h"
-#include "foundation/Data.h"
 #include "foundation/PopupError.h"
+#include "foundation/Wallet.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -51,8 +51,8 @@ void PopupWin::Serialize(eng::Fields& f) {
 
 void PopupWin::Awake() {
     instance = this;
-    heartCurrent = Data::CountHeart();
-    coinCurrent = Data::CountCoin();
+    heartCurrent = Wallet::Balance(Currency::Heart);
+    coinCurrent = Wallet::Balance(Currency::Coin);
     if (viewHeart) viewHeartX = viewHeart->transform().localPosition().x;
     if (btGetCoin) btGetCoin->onClick.Add([this] { BtGetCoin(); }, this);
     if (btBonusCoin) btBonusCoin->onClick.Add([this] { BtBonusCoin(); }, this);
@@ -185,11 +185,11 @@ void PopupWin::OffTitle() {
 }
 
 void PopupWin::AddHeart(int heart) {
-    Data::SetCountHeart(Data::CountHeart() + heart);
+    Wallet::Grant(Currency::Heart, heart);
 }
 
 void PopupWin::AddCoin(int coin) {
-    Data::SetCountCoin(Data::CountCoin() + coin);
+    Wallet::Grant(Currency::Coin, coin);
 }
 
 void PopupWin::UpdateCoinLast() {
@@ -199,11 +199,11 @@ void PopupWin::UpdateCoinLast() {
 // ---- count-ups ----
 
 eng::Routine PopupWin::waitUpdateHeart(int coin, std::function<void()> callBack) {
-    return CountUpBalance({&Data::CountHeart, &Data::SetCountHeart}, textHeart.get(), coin,
+    return CountUpBalance(Currency::Heart, textHeart.get(), coin,
                           StepFor(coin), 0, std::move(callBack));
 }
 
 eng::Routine PopupWin::waitUpdateCoin(int coin, std::function<void()> callBack) {
-    return CountUpBalance({&Data::CountCoin, &Data::SetCountCoin}, textCoin.get(), coin,
+    return CountUpBalance(Currency::Coin, textCoin.get(), coin,
                           StepFor(coin), 0, std::move(callBack));
 }

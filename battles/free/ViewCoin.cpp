@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/ui/Text.h"
@@ -25,5 +25,5 @@ void ViewCoin::OnDestroy() {
 
 void ViewCoin::UpdateCoin() {
     if (auto* text = gameObject()->GetComponent<eng::Text>())
-        text->SetText(std::to_string(Data::CountHeart()));
+        text->SetText(std::to_string(Wallet::Balance(Currency::Heart)));
 }

@@ -1,6 +1,6 @@
 #include "battles/free/ViewUnlock.h"
 
-#include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/ui/Button.h"
 
 ENG_REGISTER_COMPONENT(ViewUnlock);
@@ -11,5 +11,5 @@ void ViewUnlock::Serialize(eng::Fields& f) {
 
 void ViewUnlock::OnEnable() {
     // Set both ways: coins earned since it last showed open the button again.
-    if (btCoin) btCoin->SetInteractable(Data::CountCoin() >= kPrice);
+    if (btCoin) btCoin->SetInteractable(Wallet::CanAfford(Currency::Coin, kPrice));
 }

@@ -69,8 +69,20 @@ void LevelBattleControll::UnlockNewLevel() {
                          {{"battle_result", win ? "True" : "False"},
                           {"your_score", std::to_string(panel ? panel->pointAvatar : 0)},
                           {"bot_score", std::to_string(panel ? panel->pointAvatarFake : 0)}});
+    // The next level opens with the rest of the result (PanelBattleStory::StoreResult).
+}
+
+bool LevelBattleControll::OpensNextLevel() const {
     // The newest level opens the next one, won or lost; replays change nothing.
-    if (Level() == unlock + 1) Data::SetLevelBattleStoryUnlock(unlock + 1);
+    return Level() == Data::LevelBattleStoryUnlock() + 1;
+}
+
+std::vector<IndexItem> LevelBattleControll::RewardItems() const {
+    std::vector<IndexItem> items;
+    if (!avatar) return items;
+    for (const IndexItem& item : configRewardBattleStory.indexItems)
+        if (avatar->SpriteOrNull(item.indexPart, item.indexSprite)) items.push_back(item);
+    return items;
 }
 
 void LevelBattleControll::OnAvatarMain() {
@@ -90,7 +102,6 @@ std::vector<eng::SpritePtr> LevelBattleControll::GetSpriteReward() {
                             std::to_string(item.indexSprite));
             continue;
         }
-        Data::SetStatusItemPartBS(avatar->indexChar, item.indexPart, item.indexSprite, 1);
         sprites.push_back(std::move(sprite));
     }
     return sprites;

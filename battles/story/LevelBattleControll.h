@@ -1,8 +1,9 @@
 #pragma once
 // The controller of one battle-story level: it switches between the
-// dress-up panel and the match panel, counts plays, opens the next level
-// after the newest one is played (won or lost), reports the result and
-// grants the level's reward items.
+// dress-up panel and the match panel, counts plays, reports the result and
+// says what the result opens and grants (the next level after the newest
+// one, won or lost, and the level's reward items); the match panel stores
+// them with the rest of the result.
 #include <vector>
 
 #include "battles/story/ConfigRewardBattleStory.h"
@@ -34,10 +35,14 @@ class LevelBattleControll : public eng::Behaviour {
     // Showing the dress-up panel also hides a shown intro background.
     void OnOffUiBattle(bool show);
     void OffAllAvatar();
+    // Reports the result; the next level opens when the result is stored.
     void UnlockNewLevel();
+    bool OpensNextLevel() const;
     void OnAvatarMain();
-    // Unlocks the level's reward items and returns their sprites.
+    // The sprites of the level's reward items (RewardItems), for the popup.
     std::vector<eng::SpritePtr> GetSpriteReward();
+    // The level's reward items that the template's lists hold.
+    std::vector<IndexItem> RewardItems() const;
 
   private:
     int Level() const;

@@ -12,12 +12,14 @@
 #include "battles/story/AvatarFakeStory.h"
 #include "battles/story/BattleStoryController.h"
 #include "battles/story/BattleStoryRecords.h"
+#include "battles/story/BattleStoryResult.h"
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/ScreenShotBattleS.h"
 #include "battles/story/UIBS.h"
 #include "battles/story/UiBattleS.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
+#include "foundation/Wallet.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -192,8 +194,7 @@ void PanelBattleStory::BtEditNameBuyVideo() {
 }
 
 void PanelBattleStory::BtEditNameBuyCoin() {
-    if (editingName || Data::CountCoin() < kNamePrice) return;
-    Data::SetCountCoin(Data::CountCoin() - kNamePrice);
+    if (editingName || !Wallet::Charge(Currency::Coin, kNamePrice)) return;
     ActionEditName();
 }
 
@@ -377,13 +378,35 @@ void PanelBattleStory::SetUserWin() {
     const int mine = viewPoint_1 ? viewPoint_1->countPoint : 0;
     const int theirs = viewPoint_2 ? viewPoint_2->countPoint : 0;
     userWin = theirs < mine;  // a tie goes to the rival
-    // Damaged stored results are kept; the player learns the star will not show.
-    // The notice goes over the whole level, avatars included.
-    if (!BattleStoryRecords::StoreWin(Level() - 1, userWin)) {
-        eng::RectTransform* level = transform().parent();
-        eng::Layouts::Instantiate(kResultNotSavedLayout,
-                                  level ? level->gameObject() : gameObject());
+}
+
+bool PanelBattleStory::StoreResult(int popupHearts) {
+    if (resultStored) return false;
+    resultStored = true;
+    BattleStoryResult result;
+    result.levelIndex = Level() - 1;
+    result.win = userWin;
+    result.hearts = popupHearts + (userWin ? kWinHearts : 0);
+    result.firstWin = userWin && !Data::FirstSavePicture();
+    if (LevelBattleControll* level = LevelBattleControll::instance.get()) {
+        result.opensNext = level->OpensNextLevel();
+        result.items = level->RewardItems();
     }
+    if (AvatarBS* player = Player()) result.indexChar = player->indexChar;
+    const BattleStoryResult::Outcome outcome = result.Store();
+    using Outcome = BattleStoryResult::Outcome;
+    if (outcome != Outcome::NotStored && result.firstWin) showRate = true;
+    if (outcome != Outcome::Stored) {
+        // Damaged stored data is kept; the player learns what was not saved.
+        // The notice goes over the whole level, avatars included.
+        eng::RectTransform* level = transform().parent();
+        eng::GameObject* notice = eng::Layouts::Instantiate(
+            kResultNotSavedLayout, level ? level->gameObject() : gameObject());
+        if (outcome == Outcome::StoredWithoutHearts && notice)
+            if (eng::GameObject* text = notice->FindChild("Text"))
+                if (auto* label = text->GetComponent<eng::Text>()) label->SetText("Hearts not paid");
+    }
+    return outcome == Outcome::Stored || outcome == Outcome::StoredWithoutStar;
 }
 
 void PanelBattleStory::MoveBackBgAvatar() {
@@ -409,13 +432,7 @@ void PanelBattleStory::ShowResult() {
 void PanelBattleStory::ShowUiEnd() {
     if (resultShown) return;
     resultShown = true;
-    if (userWin) {
-        if (!Data::FirstSavePicture()) {
-            Data::SetFirstSavePicture(true);
-            showRate = true;
-        }
-        Data::SetCountHeart(Data::CountHeart() + kWinHearts);
-    }
+    if (!resultStored) StoreResult(0);
     Show(contentWin, userWin);
     Show(contentLose, !userWin);
     // The end-of-battle card keeps the final scores once the score views are gone.

@@ -62,6 +62,7 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     int countAddPointComplete = 0;
     bool dontUpdatePoint = false, showRate = false, canTap = true, resultShown = false;
     bool editingName = false;  // a paid rename is open until its text is submitted
+    bool resultStored = false;
     eng::Ref<eng::GameObject> _popupRank;
 
     void Serialize(eng::Fields& f) override;
@@ -114,7 +115,12 @@ class PanelBattleStory : public eng::Behaviour, public IPanelBattleStory {
     // ---- result ----
     // The heart popup when the level has one (its closing shows the result), else the result.
     void ShowResult();
-    // Shown once: the win's hearts are paid once however the result is reached.
+    // Stores the whole result once, in one store transaction: the level's
+    // star, the next level, the reward items, popupHearts plus the win's
+    // hearts and the first-win mark. False when nothing was paid (the
+    // player is told).
+    bool StoreResult(int popupHearts);
+    // Shown once: stores the result first when the heart popup did not.
     void ShowUiEnd();
     void OnPopupWin() { ShowUiEnd(); }
     void BtNextLevel();

@@ -11,6 +11,7 @@
 #include "foundation/Data.h"
 #include "foundation/FxCoin.h"
 #include "foundation/SeamlessData.h"
+#include "foundation/Wallet.h"
 #include "platform/Layout.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -76,7 +77,7 @@ void PopupGetRewardBattleStory::OnDestroy() {
 }
 
 void PopupGetRewardBattleStory::OnEnable() {
-    if (textCountHeart) textCountHeart->SetText(std::to_string(Data::CountHeart()));
+    if (textCountHeart) textCountHeart->SetText(std::to_string(Wallet::Balance(Currency::Heart)));
     PanelBattleStory* panel = PanelBattleStory::instance.get();
     userWin = panel && panel->userWin;
     if (titleUiEnd && spriteTile.size() >= 2) titleUiEnd->SetSprite(spriteTile[userWin ? 0 : 1]);
@@ -192,10 +193,13 @@ void PopupGetRewardBattleStory::Pay(int hearts, float refreshAfter, float closeA
     if (paid_) return;
     paid_ = true;
     SetButtons(false);
-    Data::SetCountHeart(Data::CountHeart() + hearts);
-    if (fxHeart) fxHeart->CreateCoin();
+    // The hearts go with the rest of the result, in one store transaction.
+    PanelBattleStory* panel = PanelBattleStory::instance.get();
+    const bool stored = panel ? panel->StoreResult(hearts) : Wallet::Grant(Currency::Heart, hearts);
+    if (stored && fxHeart) fxHeart->CreateCoin();
     Invoke("RefreshHearts", refreshAfter, [this] {
-        if (textCountHeart) textCountHeart->SetText(std::to_string(Data::CountHeart()));
+        if (textCountHeart)
+            textCountHeart->SetText(std::to_string(Wallet::Balance(Currency::Heart)));
     });
     Invoke("ShowUiEnd", closeAfter, [this] { ShowUiEnd(); });
 }

@@ -11,6 +11,7 @@
 #include "foundation/Data.h"
 #include "foundation/LoadingController.h"
 #include "foundation/SeamlessData.h"
+#include "foundation/Wallet.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -74,7 +75,7 @@ void UIBS::Awake() {
 }
 
 void UIBS::OnEnable() {
-    if (textHeart) textHeart->SetText(std::to_string(Data::CountHeart()));
+    if (textHeart) textHeart->SetText(std::to_string(Wallet::Balance(Currency::Heart)));
 }
 
 void UIBS::Start() {

@@ -82,7 +82,7 @@ TEST_F(MatchTest, TheBotPicksOneElectiveSlotMoreThanItDrewWhileTheListLasts) {
     }
 }
 
-TEST_F(MatchTest, ATieGoesToTheRivalAndTheResultIsStoredForTheLevel) {
+TEST_F(MatchTest, ATieGoesToTheRival) {
     OpenLevel(2);
     PanelBattleStory* panel = Panel();
     ASSERT_TRUE(panel && panel->viewPoint_1 && panel->viewPoint_2);
@@ -95,22 +95,39 @@ TEST_F(MatchTest, ATieGoesToTheRivalAndTheResultIsStoredForTheLevel) {
         panel->viewPoint_2->countPoint = c.theirs;
         panel->SetUserWin();
         EXPECT_EQ(panel->userWin, c.win) << c.mine << " vs " << c.theirs;
-        EXPECT_EQ(BattleStoryRecords::ReadStatusBtLevel().statusLevels[2].win, c.win);
     }
-    auto notices = [&] {
-        int n = 0;
-        for (auto& child : panel->transform().parent()->gameObject()->children())
-            n += child->name() == "NotificationResultNotSaved";
-        return n;
-    };
-    EXPECT_EQ(notices(), 0);
-    // Damaged stored results are kept and the player is told.
+}
+
+int ResultNotices(PanelBattleStory* panel) {
+    int n = 0;
+    for (auto& child : panel->transform().parent()->gameObject()->children())
+        n += child->name() == "NotificationResultNotSaved";
+    return n;
+}
+
+TEST_F(MatchTest, TheResultIsStoredOnceForItsLevelAndDamagedResultsAreKept) {
+    struct Case {
+        bool win;
+    } cases[] = {{true}, {false}};
+    for (const Case& c : cases) {
+        OpenLevel(2);
+        PanelBattleStory* panel = Panel();
+        ASSERT_TRUE(panel);
+        panel->userWin = c.win;
+        EXPECT_TRUE(panel->StoreResult(0));
+        EXPECT_FALSE(panel->StoreResult(0)) << "once";
+        EXPECT_EQ(BattleStoryRecords::ReadStatusBtLevel().statusLevels[2].win, c.win);
+        EXPECT_EQ(ResultNotices(panel), 0);
+    }
+    // Damaged stored results are kept and the player is told; the hearts are paid.
+    OpenLevel(2);
     eng::PlayerPrefs::SetString("statusBtLevel", "{broken");
-    panel->viewPoint_1->countPoint = 130;
-    panel->SetUserWin();
-    EXPECT_TRUE(panel->userWin);
+    Panel()->userWin = true;
+    const int before = Data::CountHeart();
+    EXPECT_TRUE(Panel()->StoreResult(0));
     EXPECT_EQ(eng::PlayerPrefs::GetString("statusBtLevel"), "{broken");
-    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(Data::CountHeart(), before + 100);
+    EXPECT_EQ(ResultNotices(Panel()), 1);
 }
 
 TEST_F(MatchTest, TheNewestLevelOpensTheNextWonOrLostAndOlderLevelsChangeNothing) {
@@ -123,6 +140,8 @@ TEST_F(MatchTest, TheNewestLevelOpensTheNextWonOrLostAndOlderLevelsChangeNothing
         ASSERT_TRUE(LevelBattleControll::instance);
         Panel()->userWin = false;
         LevelBattleControll::instance->UnlockNewLevel();
+        EXPECT_EQ(Data::LevelBattleStoryUnlock(), c.unlock) << "opened with the stored result";
+        Panel()->StoreResult(0);
         EXPECT_EQ(Data::LevelBattleStoryUnlock(), c.after) << "level index " << c.index;
     }
 }
@@ -294,7 +313,7 @@ TEST_F(ResultPanelTest, PayingTheHeartRewardBurstsHeartsOnceWhicheverWayItCloses
     }
     EXPECT_GT(most, 0u);
     EXPECT_LE(most, 9u);
-    EXPECT_EQ(Data::CountHeart(), 100);
+    EXPECT_EQ(Data::CountHeart(), 200) << "the popup's 100 with the win's 100, in one go";
 }
 
 TEST_F(ResultPanelTest, TheCoinBoxShowsThroughThePreviewAndHidesOnSubmit) {
