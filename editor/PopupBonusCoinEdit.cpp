@@ -5,6 +5,7 @@
 #include "foundation/Data.h"
 #include "foundation/FxCoin.h"
 #include "foundation/UiController.h"
+#include "foundation/Wallet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -70,7 +71,7 @@ void PopupBonusCoinEdit::NoThannk() {
 void PopupBonusCoinEdit::Claim(FxCoin* burst) {
     claimed_ = true;
     if (btBack) btBack->SetInteractable(false);
-    Data::SetCountCoin(Data::CountCoin() + coinBonus);
+    Wallet::Grant(Currency::Coin, coinBonus);
     for (auto* b : {btGetReward.get(), btNoThans.get()})
         if (b) b->SetInteractable(false);
     if (burst) burst->CreateCoin();

@@ -2,6 +2,7 @@
 
 #include "foundation/CountCoin.h"
 #include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/Guard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -28,7 +29,7 @@ void PopupUnlockItem::Awake() {
 
 void PopupUnlockItem::OnEnable() {
     if (btClose) btClose->SetInteractable(true);
-    if (unlockByCoin) unlockByCoin->SetInteractable(Data::CountCoin() >= priceItem);
+    if (unlockByCoin) unlockByCoin->SetInteractable(Wallet::CanAfford(Currency::Coin, priceItem));
     if (textPriceItem) textPriceItem->SetText(std::to_string(priceItem));
     if (textTitle) textTitle->SetText("This item costs " + std::to_string(priceItem) + " gold");
     UpdateCoin();
@@ -48,7 +49,7 @@ IUnlockItemPanel* PopupUnlockItem::Panel() const {
 }
 
 void PopupUnlockItem::BtUnlockByCoin() {
-    if (Data::CountCoin() < priceItem) return;
+    if (!Wallet::CanAfford(Currency::Coin, priceItem)) return;
     if (unlockByCoin) unlockByCoin->SetInteractable(false);
     if (IUnlockItemPanel* panel = Panel()) panel->UnlockItemByCoin(indexPart, indexSprite);
 }

@@ -3,8 +3,9 @@
 #include "editor/AvatarView.h"
 #include "editor/ItemButton.h"
 #include "editor/ViewPart.h"
-#include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
 
 PopupUnlockItem* UnlockPopupPanel::Popup() const {
     return popupUnlockItem ? popupUnlockItem->GetComponent<PopupUnlockItem>() : nullptr;
@@ -24,10 +25,14 @@ void UnlockPopupPanel::ReplayUnlockedTap(int slot, int item) {
 void UnlockPopupPanel::UnlockItemByCoin(int slot, int item) {
     PopupUnlockItem* popup = Popup();
     int price = popup ? popup->priceItem : PopupUnlockItem::kDefaultPrice;
-    if (Data::CountCoin() < price) return;
-    UnlockItem(slot, item, "coin");
+    // The unlock and its price are kept together or not at all.
+    {
+        eng::PlayerPrefs::Transaction tx;
+        if (!Wallet::Charge(Currency::Coin, price)) return;
+        UnlockItem(slot, item, "coin");
+        if (!tx.Commit()) return;
+    }
     ReplayUnlockedTap(slot, item);
-    Data::SetCountCoin(Data::CountCoin() - price);
     if (popup) popup->OffMe();
     SubmitEventUnlockVideo(slot, item);
 }

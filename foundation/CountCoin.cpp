@@ -14,7 +14,7 @@ void CountCoin::Awake() {
 void CountCoin::OnEnable() {
     Wallet::BalanceChanged.Add(
         [this](Currency currency, int32_t) {
-            if (currency == Currency::Coin) UpdateCoin();
+            if (currency == Currency::Coin && !held_) UpdateCoin();
         },
         this);
     UpdateCoin();
@@ -25,5 +25,6 @@ void CountCoin::OnDisable() {
 }
 
 void CountCoin::UpdateCoin() {
+    held_ = false;
     if (textCoin) textCoin->SetText(std::to_string(Wallet::Balance(Currency::Coin)));
 }

@@ -14,4 +14,10 @@ class CountCoin : public eng::Behaviour {
     void OnDisable() override;
 
     void UpdateCoin();
+    // Keeps the shown balance through the next changes until UpdateCoin, for
+    // a label that catches up as a coin burst lands.
+    void HoldUntilUpdate() { held_ = true; }
+
+  private:
+    bool held_ = false;
 };

@@ -57,10 +57,10 @@ std::optional<int32_t> Data::StoredInt(std::string_view key, int32_t defaultValu
     if (state == PlayerPrefs::IntState::kOk) return value;
     if (state == PlayerPrefs::IntState::kMissing) return defaultValue;
     if (LoggedDamage().emplace(key).second) {
-        eng::Log::Error("Data: the stored value of \"" + std::string(key) + "\" is damaged (" +
-                        (state == PlayerPrefs::IntState::kOtherKind ? "not an integer"
-                                                                    : "out of range") +
-                        "); reading " + std::to_string(defaultValue) + " and keeping it");
+        eng::Log::Error(
+            "Data: the stored value of \"" + std::string(key) + "\" is damaged (" +
+            (state == PlayerPrefs::IntState::kOtherKind ? "not an integer" : "out of range") +
+            "); reading " + std::to_string(defaultValue) + " and keeping it");
     }
     return std::nullopt;
 }
@@ -69,12 +69,12 @@ void Data::ResetForTests() {
     LoggedDamage().clear();
 }
 
-#define DATA_INT(Name, key, def)              \
-    int32_t Data::Name() {                    \
-        return ReadInt(key, def);             \
-    }                                         \
-    void Data::Set##Name(int32_t value) {     \
-        PlayerPrefs::SetInt(key, value);      \
+#define DATA_INT(Name, key, def)          \
+    int32_t Data::Name() {                \
+        return ReadInt(key, def);         \
+    }                                     \
+    void Data::Set##Name(int32_t value) { \
+        PlayerPrefs::SetInt(key, value);  \
     }
 #define DATA_BOOL(Name, key, def)      \
     bool Data::Name() {                \
@@ -116,6 +116,7 @@ DATA_INT(SecondsQuitSpin, K::secondsQuit, 57600)
 DATA_BOOL(FirstOpenDailyDeal, K::firstOpenDailyDeal, false)
 DATA_INT(secondsQuitSpin, K::secondsQuitMB, 86400)
 DATA_BOOL(firstOpenSpin, K::firstOpenSpin, false)
+DATA_INT(PendingSpinMB, K::pendingSpinMB, -1)
 
 bool Data::GetRewardDaily(int day) {
     return ReadBool(Compose(K::getRewardDaily, {day}), false);
@@ -277,8 +278,7 @@ void Data::SetStatusItemPart(int indexChar, int indexPart, int indexItem, int32_
                         value);
 }
 int32_t Data::GetStatusItemPartBS(int indexChar, int indexPart, int indexItem) {
-    return ReadInt(Compose(K::status_unlock_item, {indexChar, indexPart, indexItem}),
-                   kUnlockUnset);
+    return ReadInt(Compose(K::status_unlock_item, {indexChar, indexPart, indexItem}), kUnlockUnset);
 }
 void Data::SetStatusItemPartBS(int indexChar, int indexPart, int indexItem, int32_t value) {
     PlayerPrefs::SetInt(Compose(K::status_unlock_item, {indexChar, indexPart, indexItem}), value);

@@ -88,6 +88,9 @@ class Data {
     static void SetsecondsQuitSpin(int32_t value);
     static bool firstOpenSpin();
     static void SetfirstOpenSpin(bool value);
+    // The roulette cell of a box spin started but not yet granted; -1 none.
+    static int32_t PendingSpinMB();
+    static void SetPendingSpinMB(int32_t value);
     static bool GetFirst_start_level(int level);
     static void SetFirst_start_level(int level, bool value);
 

@@ -28,6 +28,8 @@ struct DataKeynames {
     static constexpr const char* firstOpenDailyDeal = "firstOpenDailyDeal";
     static constexpr const char* secondsQuitMB = "secondsQuitMB";
     static constexpr const char* firstOpenSpin = "firstOS";
+    // The cell a started box spin stops on, until its prize is stored.
+    static constexpr const char* pendingSpinMB = "pendingSpinMB";
     static constexpr const char* first_start_level = "first_start_level";  // + level
 
     // Records and avatar seeds

@@ -6,6 +6,7 @@
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartController.h"
+#include "foundation/Wallet.h"
 #include "foundation/records/StatusBtShop.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/NotGrantedNotice.h"
 #include "rewards/ShopController.h"
 #include "services/VelaAnalytics.h"
 
@@ -117,29 +119,43 @@ void BtWatchVideoInShop::ActionGetReward() {
     StatusBt* row = Row(status.StatusBts, indexMe);
     if (!row) return;
     row->countVideoBuyItem += 1;
-    if (textCountVideo)
-        textCountVideo->SetText(CounterText(row->countVideoBuyItem, row->limitVideoBuyItem));
     const bool bought = row->countVideoBuyItem >= row->limitVideoBuyItem;
     if (bought) row->buyItem = true;
-    Data::SetStatusBtShop(status);
-    if (!bought) return;
-    if (shopController) shopController->ReturnReward(indexMe);
-    ShowSoldOut();
+    // The offer is sold out together with every unlock of its avatar.
+    if (!Grant([&] {
+            Data::SetStatusBtShop(status);
+            return !bought || ShopController::UnlockAvatarShop(indexMe, 0);
+        }))
+        return;
+    if (textCountVideo)
+        textCountVideo->SetText(CounterText(row->countVideoBuyItem, row->limitVideoBuyItem));
+    if (bought) ShowBought();
 }
 
 void BtWatchVideoInShop::BuyItemByCoin() {
     if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
-    if (!row || Data::CountCoin() < row->coinBuyItem) return;
-    Data::SetCountCoin(Data::CountCoin() - row->coinBuyItem);
+    if (!row || !Wallet::CanAfford(Currency::Coin, row->coinBuyItem)) return;
     row->buyItem = true;
-    Data::SetStatusBtShop(status);
-    if (shopController) {
-        shopController->OffConfirmBuyItem();
-        shopController->ReturnReward(indexMe);
-    }
+    if (!Grant([&] {
+            if (!Wallet::Charge(Currency::Coin, row->coinBuyItem)) return false;
+            Data::SetStatusBtShop(status);
+            return ShopController::UnlockAvatarShop(indexMe, 0);
+        }))
+        return;
+    if (shopController) shopController->OffConfirmBuyItem();
+    ShowBought();
+}
+
+void BtWatchVideoInShop::ShowBought() {
+    if (shopController) shopController->OnPopupGR(indexMe);
     ShowSoldOut();
+}
+
+bool BtWatchVideoInShop::Grant(const std::function<bool()>& write) {
+    if (shopController) return shopController->Grant(write);
+    return rewards::GrantOrTell(write, gameObject(), notGranted_);
 }
 
 void BtWatchVideoInShop::OpenEditor() {
@@ -188,10 +204,14 @@ void BtWatchVideoInShop::BuyTryOutByCoin() {
     if (!CanChange()) return;
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
-    if (!row || Data::CountCoin() < row->coinTryOrSave) return;
-    Data::SetCountCoin(Data::CountCoin() - row->coinTryOrSave);
+    if (!row || !Wallet::CanAfford(Currency::Coin, row->coinTryOrSave)) return;
     row->buyTryOut = true;
-    Data::SetStatusBtShop(status);
+    if (!Grant([&] {
+            if (!Wallet::Charge(Currency::Coin, row->coinTryOrSave)) return false;
+            Data::SetStatusBtShop(status);
+            return true;
+        }))
+        return;
     if (shopController) shopController->OffConfirmBuyTryOut();
     OpenEditor();
 }
@@ -214,14 +234,19 @@ void BtWatchVideoInShop::ActionSave() {
     row->countVideoBuySave += 1;
     const bool paid = row->countVideoBuySave >= row->limitVideoBuyTryOrSave;
     if (paid) row->buySave = true;
-    Data::SetStatusBtShop(status);
+    // The paid save and the copy in the collection are kept together.
+    if (!Grant([&] {
+            Data::SetStatusBtShop(status);
+            return !paid || ShopController::StoreAvatarCopy(_indexAvatar);
+        }))
+        return;
     if (shopController) {
         if (!paid) {
             shopController->OnConfirmBuySave(row->limitVideoBuyTryOrSave, row->countVideoBuySave,
                                              row->coinTryOrSave, indexMe);
         } else {
             shopController->OffConfirmBuySave();
-            shopController->SaveAvatar(_indexAvatar);
+            ShopController::ShowArchive();
         }
     }
     EventBuy("video");
@@ -232,14 +257,16 @@ void BtWatchVideoInShop::BuySaveByCoin() {
     StatusBtShop status = ShopController::ReadStatus();
     StatusBt* row = Row(status.StatusBts, indexMe);
     // Only a purchase that happened is logged.
-    if (!row || Data::CountCoin() < row->coinTryOrSave) return;
-    Data::SetCountCoin(Data::CountCoin() - row->coinTryOrSave);
+    if (!row || !Wallet::CanAfford(Currency::Coin, row->coinTryOrSave)) return;
     row->buySave = true;
-    Data::SetStatusBtShop(status);
-    if (shopController) {
-        shopController->OffConfirmBuySave();
-        shopController->SaveAvatar(_indexAvatar);
-    }
+    if (!Grant([&] {
+            if (!Wallet::Charge(Currency::Coin, row->coinTryOrSave)) return false;
+            Data::SetStatusBtShop(status);
+            return ShopController::StoreAvatarCopy(_indexAvatar);
+        }))
+        return;
+    if (shopController) shopController->OffConfirmBuySave();
+    ShopController::ShowArchive();
     EventBuy("coin");
 }
 

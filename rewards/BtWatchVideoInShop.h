@@ -2,6 +2,7 @@
 // One offer of the avatar shop: the avatar's pictures and a counter of the
 // rewarded videos watched toward it; once bought, a sold-out view with the
 // try-out and save buttons. The cell's object name is its offer index.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,9 @@ class BtWatchVideoInShop : public eng::Behaviour {
 
     eng::Ref<ShopController> shopController;
     int indexMe = -1;
-    eng::Ref<eng::Button> btWatchV;           // content
-    eng::Ref<eng::GameObject> ViewSoldOut;    // content
-    eng::Ref<eng::Button> btTryOut, btSave;   // the buttons of children 4 and 5
+    eng::Ref<eng::Button> btWatchV;             // content
+    eng::Ref<eng::GameObject> ViewSoldOut;      // content
+    eng::Ref<eng::Button> btTryOut, btSave;     // the buttons of children 4 and 5
     std::vector<eng::Ref<eng::Image>> imgItem;  // content
     int _typeAvatar = 0;                        // content
     int _indexAvatar = 0;                       // content
@@ -60,6 +61,11 @@ class BtWatchVideoInShop : public eng::Behaviour {
     // The cell's row of the table, or null for a cell outside it.
     static StatusBt* Row(std::vector<StatusBt>& rows, int index);
     void ShowSoldOut();
+    // The reward panel and the sold-out view, once a purchase is stored.
+    void ShowBought();
+    // Runs write as one store transaction; the player is told when not kept.
+    bool Grant(const std::function<bool()>& write);
+    eng::Ref<eng::GameObject> notGranted_;
     void OpenEditor();
     void RequestVideo(const std::string& position, const std::string& rewardType,
                       void (BtWatchVideoInShop::*then)());

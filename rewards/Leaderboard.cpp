@@ -12,6 +12,7 @@
 #include "foundation/SceneType.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
+#include "foundation/Wallet.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -172,9 +173,9 @@ void Leaderboard::BtMoreHeart() {
     EditorHost::Get().ShowVideo(
         [self] {
             if (!self) return;
+            // A damaged balance is not written over; the list stays as it is.
+            if (!Wallet::Grant(Currency::Heart, kVideoHearts)) return;
             if (self->leaderBoardPopup) self->leaderBoardPopup->ListButtonsState(false);
-            const int64_t more = int64_t(Data::CountHeart()) + kVideoHearts;
-            Data::SetCountHeart(int32_t(std::min<int64_t>(more, std::numeric_limits<int32_t>::max())));
             self->Show([self] {
                 if (!self) return;
                 Data::SetOldHeart(Data::CountHeart());

@@ -11,6 +11,7 @@
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -136,8 +137,14 @@ void PopupDaily::BtGetReward() {
 void PopupDaily::Grant(int day) {
     const DayReward* reward = RewardOf(day);
     if (!reward) throw std::runtime_error("no reward for day " + std::to_string(day));
-    for (const Item& item : reward->items)
-        Data::SetStatusItemPart(reward->characterIndex, item.slot, item.sprite, 1, false);
+    // The day's items and its claim are kept together or not at all.
+    {
+        eng::PlayerPrefs::Transaction tx;
+        for (const Item& item : reward->items)
+            Data::SetStatusItemPart(reward->characterIndex, item.slot, item.sprite, 1, false);
+        Data::SetRewardDaily(day, true);
+        if (!tx.Commit()) throw std::runtime_error("day " + std::to_string(day) + " not stored");
+    }
     SetBtAfGR(day);
     OpenPopupGR(day);
     EventDailyBonus(day);

@@ -1,5 +1,6 @@
 #include "rewards/PopupMysteyBox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "platform/JsonRecord.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/tween/Tweens.h"
+#include "rewards/NotGrantedNotice.h"
 #include "rewards/QuitStamp.h"
 #include "services/VelaAnalytics.h"
 
@@ -66,6 +69,16 @@ void PopupMysteyBox::Awake() {
 void PopupMysteyBox::OnEnable() {
     LogEvent("mystery_open");
     EvaluateMode();
+    // A spin that was closed, quit or killed before its prize was stored is
+    // granted now.
+    const int pending = Data::PendingSpinMB();
+    if (pending >= 0 && pending < int(mysteyRandoms.size())) {
+        indexSelected = pending;
+        SearchItem();
+    } else if (pending >= 0) {
+        eng::Log::Error("PopupMysteyBox: a pending spin on cell " + std::to_string(pending) +
+                        " that the roulette does not have");
+    }
 }
 
 void PopupMysteyBox::OnDisable() {
@@ -94,8 +107,9 @@ void PopupMysteyBox::EvaluateMode() {
     if (!wish_mysterybox || !Data::firstOpenSpin()) {
         FreeMode();
     } else {
-        timeStop = Data::secondsQuitSpin();
-        secondsQuit = QuitStamp::Consume();
+        // A damaged value cannot lock the box for longer than one cooldown.
+        timeStop = std::clamp(Data::secondsQuitSpin(), 0, kCooldownSeconds);
+        secondsQuit = QuitStamp::Consume(QuitStamp::kDealSeconds);
         timeStop -= secondsQuit;
         if (timeStop > 0) {
             isFreeTurn = false;
@@ -154,8 +168,10 @@ eng::Routine PopupMysteyBox::stopWatch() {
 }
 
 void PopupMysteyBox::StoreCountdown() {
+    eng::PlayerPrefs::Transaction tx;
     Data::SetsecondsQuitSpin(timeStop);
-    QuitStamp::Write();
+    QuitStamp::Write(QuitStamp::kDealSeconds);
+    tx.Commit();
 }
 
 // ---- spinning ----
@@ -179,15 +195,65 @@ void PopupMysteyBox::BtWishVideo() {
 
 void PopupMysteyBox::ActionSpin() {
     if (spinning_) return;
-    if (!Data::firstOpenSpin()) Data::SetfirstOpenSpin(true);
-    // A free spin starts the whole cooldown at once; otherwise a countdown
-    // that had run out would leave the box free for good.
-    if (wish_mysterybox && isFreeTurn) {
+    if (mysteyRandoms.empty()) {
+        eng::Log::Error("PopupMysteyBox: the roulette has no cells");
+        return;
+    }
+    if (Data::PendingSpinMB() >= 0) {
+        // Its prize could not be stored; a new spin would lose it.
+        eng::Log::Error("PopupMysteyBox: a spin is still owed, no new one starts");
+        return;
+    }
+    const std::vector<int> plan = PlanRoulette();
+    // From here the spin is owed: its cell, the first-spin flag and the
+    // cooldown are kept together, so closing, quitting or a kill before the
+    // prize shows grants it at the next opening.
+    const bool startsCooldown = wish_mysterybox && isFreeTurn;
+    bool stored = false;
+    {
+        eng::PlayerPrefs::Transaction tx;
+        if (!Data::firstOpenSpin()) Data::SetfirstOpenSpin(true);
+        // A free spin starts the whole cooldown at once; otherwise a countdown
+        // that had run out would leave the box free for good.
+        if (startsCooldown) {
+            const int before = timeStop;
+            timeStop = kCooldownSeconds;
+            StoreCountdown();
+            timeStop = before;
+        }
+        Data::SetPendingSpinMB(plan.back());
+        stored = tx.Commit();
+    }
+    if (!stored) {
+        eng::Log::Error("PopupMysteyBox: the spin could not be stored, none starts");
+        return;
+    }
+    if (startsCooldown) {
         isFreeTurn = false;
         timeStop = kCooldownSeconds;
-        StoreCountdown();
     }
+    plan_ = plan;
     OnContentRotation();
+}
+
+std::vector<int> PopupMysteyBox::PlanRoulette() const {
+    // The same draws and timing as the roulette shows, made up front so the
+    // cell is known (and stored) before the roulette starts.
+    std::vector<int> plan;
+    const int count = int(mysteyRandoms.size());
+    int previous = 0;
+    float elapsed = 0, delay = kFirstDelay;
+    while (elapsed < timeRandom) {
+        int pick = eng::Random::Range(0, count);
+        // With a single cell there is nothing else to move to.
+        while (count > 1 && pick == previous) pick = eng::Random::Range(0, count);
+        previous = pick;
+        plan.push_back(pick);
+        elapsed += delay + kHighlightGap;
+        delay += kDelayStep;
+    }
+    if (plan.empty()) plan.push_back(previous);
+    return plan;
 }
 
 void PopupMysteyBox::OnContentRotation() {
@@ -203,28 +269,18 @@ void PopupMysteyBox::SetSpinInteractable(bool on) {
 
 eng::Routine PopupMysteyBox::RandomBox() {
     highlighted.clear();
-    const int count = int(mysteyRandoms.size());
-    if (count == 0) {
-        eng::Log::Error("PopupMysteyBox: the roulette has no cells");
-        spinning_ = false;
-        SetSpinInteractable(true);
-        co_return;
-    }
-    int previous = 0;
-    float elapsed = 0, delay = kFirstDelay;
-    while (elapsed < timeRandom) {
+    const std::vector<int> plan = plan_;
+    float delay = kFirstDelay;
+    for (size_t step = 0; step < plan.size(); ++step) {
         co_await eng::WaitSeconds(delay);
-        int pick = eng::Random::Range(0, count);
-        // With a single cell there is nothing else to move to.
-        while (count > 1 && pick == previous) pick = eng::Random::Range(0, count);
-        previous = pick;
+        const int pick = plan[step];
         highlighted.push_back(pick);
-        if (MysteyRandom* cell = mysteyRandoms[size_t(pick)].get()) cell->ActionRandom();
+        if (size_t(pick) < mysteyRandoms.size())
+            if (MysteyRandom* cell = mysteyRandoms[size_t(pick)].get()) cell->ActionRandom();
         co_await eng::WaitSeconds(kHighlightGap);
-        elapsed += delay + kHighlightGap;
         delay += kDelayStep;
     }
-    indexSelected = previous;
+    indexSelected = plan.back();
     eng::Ref<PopupMysteyBox> self(this);
     auto done = [self] {
         if (!self) return;
@@ -233,7 +289,10 @@ eng::Routine PopupMysteyBox::RandomBox() {
         self->SearchItem();
         self->EvaluateMode();
     };
-    if (MysteyRandom* cell = mysteyRandoms[size_t(previous)].get())
+    MysteyRandom* cell = size_t(indexSelected) < mysteyRandoms.size()
+                             ? mysteyRandoms[size_t(indexSelected)].get()
+                             : nullptr;
+    if (cell)
         cell->ActionEnd(done);
     else
         done();
@@ -252,16 +311,27 @@ void PopupMysteyBox::SearchItem() {
     const CharInBox* box = SelectedBox();
     if (!box) {
         eng::Log::Error("PopupMysteyBox: no prizes for cell " + std::to_string(indexSelected));
+        Data::SetPendingSpinMB(-1);
         return;
     }
     const int k = eng::Random::Range(1, 4);
-    for (size_t p = 0; p < box->items.size() && int(indexItemReward.size()) < k; p++) {
+    std::vector<int> won;
+    // The prizes and the end of the owed spin are kept together.
+    eng::PlayerPrefs::Transaction tx;
+    for (size_t p = 0; p < box->items.size() && int(won.size()) < k; p++) {
         const ItemOfCharInBox& item = box->items[p];
         if (Data::GetStatusItemPart(box->indexChar, item.indexPart, item.indexItem, true) > 0)
             continue;
         Data::SetStatusItemPart(box->indexChar, item.indexPart, item.indexItem, 1, true);
-        indexItemReward.push_back(int(p));
+        won.push_back(int(p));
     }
+    Data::SetPendingSpinMB(-1);
+    if (!tx.Commit()) {
+        // Still owed: the next opening tries again.
+        rewards::ShowNotGranted(gameObject(), notGranted_);
+        return;
+    }
+    indexItemReward = std::move(won);
     getFullChar = indexItemReward.empty();
     ShowReward();
     if (popupWish) popupWish->OnHide();

@@ -3,7 +3,9 @@
 // and grants one to three of its prizes the player does not own yet, or the
 // whole avatar once every prize is owned. With "wish_mysterybox" on, spins
 // after the first are paid by a rewarded video while a cooldown runs; its
-// seconds left and the shared quit stamp survive closing and quitting.
+// seconds left and the shared quit stamp survive closing and quitting. A spin
+// is stored as owed ("pendingSpinMB") when it starts and granted at the next
+// opening when the popup went before its prize was stored.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,17 +33,17 @@ class PopupMysteyBox : public eng::Behaviour {
 
     static eng::Ref<PopupMysteyBox> instance;
 
-    ConfigMysteryBox configMysteryBox;                // content
+    ConfigMysteryBox configMysteryBox;                  // content
     std::vector<eng::Ref<MysteyRandom>> mysteyRandoms;  // layout: the roulette cells
-    std::vector<eng::SpritePtr> spriteAvatar;         // content: the whole avatars
+    std::vector<eng::SpritePtr> spriteAvatar;           // content: the whole avatars
 
-    eng::Ref<eng::Button> btWishFree, btWishVideo;    // layout
-    eng::Ref<AnimationPopup> popupWish;               // layout: the spin panel
-    eng::Ref<eng::Text> textTimer;                    // layout
-    eng::Ref<eng::GameObject> rewardLack;             // layout: the won items
-    std::vector<eng::Ref<eng::GameObject>> imgItem;   // layout: three item slots
-    eng::Ref<eng::GameObject> rewardFull;             // layout: the whole avatar
-    eng::Ref<eng::Image> imgAvatarFull;               // layout
+    eng::Ref<eng::Button> btWishFree, btWishVideo;   // layout
+    eng::Ref<AnimationPopup> popupWish;              // layout: the spin panel
+    eng::Ref<eng::Text> textTimer;                   // layout
+    eng::Ref<eng::GameObject> rewardLack;            // layout: the won items
+    std::vector<eng::Ref<eng::GameObject>> imgItem;  // layout: three item slots
+    eng::Ref<eng::GameObject> rewardFull;            // layout: the whole avatar
+    eng::Ref<eng::Image> imgAvatarFull;              // layout
     // Layout: the buttons of each operation (accept and try sit on both panels).
     eng::Ref<eng::Button> btClose, btSave;
     std::vector<eng::Ref<eng::Button>> btAccept, btTry;
@@ -92,6 +94,10 @@ class PopupMysteyBox : public eng::Behaviour {
     static std::string FormatTime(int hours, int minutes, int seconds);
 
   private:
+    // The roulette's highlight steps, the last one the cell it stops on.
+    std::vector<int> PlanRoulette() const;
+    std::vector<int> plan_;
+    eng::Ref<eng::GameObject> notGranted_;
     eng::Routine RandomBox();
     eng::Routine stopWatch();
     void FreeMode();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "foundation/Data.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/WallClock.h"
@@ -88,8 +89,8 @@ std::string QuitStamp::Format(double unixSeconds, int utcOffsetSeconds) {
         eng::DateTime::FromTotalSeconds(whole + utcOffsetSeconds + EpochTotalSeconds());
     const int abs = utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds;
     char zone[16];
-    std::snprintf(zone, sizeof zone, " %c%02d:%02d", utcOffsetSeconds < 0 ? '-' : '+',
-                  abs / 3600, abs / 60 % 60);
+    std::snprintf(zone, sizeof zone, " %c%02d:%02d", utcOffsetSeconds < 0 ? '-' : '+', abs / 3600,
+                  abs / 60 % 60);
     return local.ToString() + zone;
 }
 
@@ -154,28 +155,21 @@ std::optional<int64_t> QuitStamp::Parse(std::string_view text, int localOffsetSe
     r.SkipBlanks();
     if (!r.End()) return std::nullopt;
 
-    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 ||
-        dt.hour > 23 || dt.minute > 59 || dt.second > 59)
+    if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 || dt.hour > 23 ||
+        dt.minute > 59 || dt.second > 59)
         return std::nullopt;
     // No 30 February: the day must exist in that month.
     if (eng::DateTime::FromTotalSeconds(dt.TotalSeconds()).day != dt.day) return std::nullopt;
     return dt.TotalSeconds() - EpochTotalSeconds() - offset.value_or(localOffsetSeconds);
 }
 
-std::string QuitStamp::Write() {
-    const std::string text =
-        Format(eng::WallClock::UnixNow(), eng::WallClock::UtcOffsetSeconds());
-    eng::PlayerPrefs::SetString(key, text);
-    eng::Log::Info("Spin quit");
-    eng::Log::Info("quit at: " + text);
-    return text;
-}
+namespace {
 
-int32_t QuitStamp::Consume() {
-    const std::string text = eng::PlayerPrefs::GetString(key, "");
+// Whole seconds from the stored stamp to now; 0 when there is none, it cannot
+// be read or it is not earlier than now.
+int32_t SecondsSinceStored(const std::string& text) {
     if (text.empty()) return 0;
-    eng::PlayerPrefs::SetString(key, "");
-    const auto stamp = Parse(text, eng::WallClock::UtcOffsetSeconds());
+    const auto stamp = QuitStamp::Parse(text, eng::WallClock::UtcOffsetSeconds());
     if (!stamp) {
         eng::Log::Warning("quit stamp not readable, ignored: " + eng::SanitizeForLog(text));
         return 0;
@@ -183,9 +177,41 @@ int32_t QuitStamp::Consume() {
     const double elapsed = eng::WallClock::UnixNow() - double(*stamp);
     if (elapsed <= 0) return 0;
     const double whole = std::floor(elapsed);
-    const int32_t seconds = whole >= double(std::numeric_limits<int32_t>::max())
-                                ? std::numeric_limits<int32_t>::max()
-                                : int32_t(whole);
-    eng::Log::Info("quit for " + std::to_string(seconds) + " seconds");
+    return whole >= double(std::numeric_limits<int32_t>::max())
+               ? std::numeric_limits<int32_t>::max()
+               : int32_t(whole);
+}
+
+// Brings the other timer's stored seconds up to now. A timer never stored, or
+// stored damaged, is left alone.
+void CountAgainst(std::string_view otherSeconds, int32_t elapsed) {
+    if (otherSeconds.empty() || elapsed <= 0 || !eng::PlayerPrefs::HasKey(otherSeconds)) return;
+    const auto left = Data::StoredInt(otherSeconds, 0);
+    if (!left) return;
+    eng::PlayerPrefs::SetInt(otherSeconds, *left > elapsed ? *left - elapsed : 0);
+}
+
+}  // namespace
+
+std::string QuitStamp::Write(std::string_view otherSeconds) {
+    const std::string text = Format(eng::WallClock::UnixNow(), eng::WallClock::UtcOffsetSeconds());
+    eng::PlayerPrefs::Transaction tx;
+    CountAgainst(otherSeconds, SecondsSinceStored(eng::PlayerPrefs::GetString(key, "")));
+    eng::PlayerPrefs::SetString(key, text);
+    tx.Commit();
+    eng::Log::Info("Spin quit");
+    eng::Log::Info("quit at: " + text);
+    return text;
+}
+
+int32_t QuitStamp::Consume(std::string_view otherSeconds) {
+    const std::string text = eng::PlayerPrefs::GetString(key, "");
+    if (text.empty()) return 0;
+    eng::PlayerPrefs::Transaction tx;
+    eng::PlayerPrefs::SetString(key, "");
+    const int32_t seconds = SecondsSinceStored(text);
+    CountAgainst(otherSeconds, seconds);
+    tx.Commit();
+    if (seconds > 0) eng::Log::Info("quit for " + std::to_string(seconds) + " seconds");
     return seconds;
 }

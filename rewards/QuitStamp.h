@@ -15,12 +15,16 @@
 class QuitStamp {
   public:
     static constexpr const char* key = "dateQuit";
+    static constexpr const char* kDealSeconds = "secondsQuit";
+    static constexpr const char* kBoxSeconds = "secondsQuitMB";
 
-    // Stores now under "dateQuit" and returns the text written.
-    static std::string Write();
+    // Stores now under "dateQuit" and returns the text written. A stamp still
+    // stored first counts against otherSeconds (the other timer's key).
+    static std::string Write(std::string_view otherSeconds = {});
     // Reads and clears the stamp: the whole seconds elapsed since it; 0 when
-    // there is none, it cannot be read or it is not earlier than now.
-    static int32_t Consume();
+    // there is none, it cannot be read or it is not earlier than now. The
+    // same seconds are taken off otherSeconds.
+    static int32_t Consume(std::string_view otherSeconds = {});
 
     // The stamp text of a Unix time (fraction dropped) seen at a UTC offset.
     static std::string Format(double unixSeconds, int utcOffsetSeconds);

@@ -2,11 +2,12 @@
 
 #include "editor/EditorHost.h"
 #include "foundation/CountCoin.h"
-#include "foundation/Data.h"
 #include "foundation/FxCoin.h"
+#include "foundation/Wallet.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/ui/Button.h"
+#include "rewards/NotGrantedNotice.h"
 #include "rewards/ScreenStore.h"
 
 ENG_REGISTER_COMPONENT(SS_Coin);
@@ -32,7 +33,14 @@ void SS_Coin::BtVideo() {
 }
 
 void SS_Coin::ActionAddCoin() {
-    Data::SetCountCoin(Data::CountCoin() + kCoinsPerVideo);
+    // The label catches up as the coins land.
+    if (countCoin) countCoin->HoldUntilUpdate();
+    if (!Wallet::Grant(Currency::Coin, kCoinsPerVideo)) {
+        if (countCoin) countCoin->UpdateCoin();
+        rewards::ShowNotGranted(screenStore ? screenStore->gameObject() : gameObject(),
+                                notGranted_);
+        return;
+    }
     if (createCoinFlyVideo) createCoinFlyVideo->CreateCoin();
     Invoke("UpdateCoin", kUpdateDelay, [this] { UpdateCoin(); });
 }

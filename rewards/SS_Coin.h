@@ -6,6 +6,7 @@
 
 namespace eng {
 class Button;
+class GameObject;
 }  // namespace eng
 
 class CountCoin;
@@ -28,4 +29,7 @@ class SS_Coin : public eng::Behaviour {
     void BtVideo();
     void ActionAddCoin();
     void UpdateCoin();
+
+  private:
+    eng::Ref<eng::GameObject> notGranted_;
 };

@@ -7,9 +7,11 @@
 #include "editor/EditorHost.h"
 #include "foundation/CountCoin.h"
 #include "foundation/Data.h"
+#include "foundation/Wallet.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,8 +43,12 @@ void SS_DailyDeal::Serialize(eng::Fields& f) {
 
 void SS_DailyDeal::Awake() {
     screenStore = gameObject()->GetComponentInParent<ScreenStore>();
-    for (size_t k = 0; k < btBuy.size(); ++k)
+    for (size_t k = 0; k < btBuy.size(); ++k) {
         if (btBuy[k]) btBuy[k]->onClick.Add([this, k] { BtBuy(int(k)); }, this);
+        const eng::Text* label =
+            btBuy[k] ? btBuy[k]->gameObject()->GetComponentInChildren<eng::Text>(true) : nullptr;
+        buyLabels_.push_back(label ? label->text() : "");
+    }
     if (btCloseReward) btCloseReward->onClick.Add([this] { BtCloseReward(); }, this);
 }
 
@@ -60,7 +66,7 @@ void SS_DailyDeal::OnEnable() {
         NewDraw();
     } else {
         timeStop = std::clamp(Data::SecondsQuitSpin(), 0, kPeriod);
-        secondsQuit = QuitStamp::Consume();
+        secondsQuit = QuitStamp::Consume(QuitStamp::kBoxSeconds);
         if (secondsQuit > 0) eng::Log::Info("quit for " + std::to_string(secondsQuit) + " seconds");
         timeStop -= secondsQuit;
         std::vector<int> stored;
@@ -74,7 +80,8 @@ void SS_DailyDeal::OnEnable() {
             SetSprite();
             StartCountdown();
         } else {
-            if (timeStop > 0) eng::Log::Error("SS_DailyDeal: the stored draw is unusable, redrawing");
+            if (timeStop > 0)
+                eng::Log::Error("SS_DailyDeal: the stored draw is unusable, redrawing");
             timeStop = kPeriod;
             NewDraw();
         }
@@ -114,6 +121,30 @@ void SS_DailyDeal::SetSprite() {
         const size_t i = size_t(indexRandom[k]);
         if (img) img->SetSprite(i < items.size() ? items[i] : nullptr);
     }
+    for (int k = 0; k < kSlots; ++k) ShowOwned(k, Owned(k));
+}
+
+void SS_DailyDeal::ShowOwned(int slot, bool owned) {
+    eng::Button* button = size_t(slot) < btBuy.size() ? btBuy[size_t(slot)].get() : nullptr;
+    if (!button) return;
+    button->SetInteractable(!owned);
+    if (eng::Text* label = button->gameObject()->GetComponentInChildren<eng::Text>(true))
+        if (owned || size_t(slot) < buyLabels_.size())
+            label->SetText(owned ? "Owned" : buyLabels_[size_t(slot)]);
+    // The video or coin mark goes: nothing is asked for an owned item.
+    eng::GameObject* icon = button->gameObject()->GetChild(0);
+    if (icon && !icon->GetComponent<eng::Text>()) icon->SetActive(!owned);
+}
+
+bool SS_DailyDeal::Owned(int slot) const {
+    const eng::SpritePtr item = ItemOf(slot);
+    if (!item) return false;
+    try {
+        const auto names = Data::GetDataPremiumItems().nameItems;
+        return std::find(names.begin(), names.end(), item->name()) != names.end();
+    } catch (const std::exception&) {
+        return false;  // told when a purchase tries to write over it
+    }
 }
 
 void SS_DailyDeal::SaveDataIndexRandom() {
@@ -152,6 +183,7 @@ void SS_DailyDeal::stopWatch() {
 
 void SS_DailyDeal::BtBuy(int slot) {
     if (slot < 0 || slot >= kSlots || size_t(slot) >= indexRandom.size()) return;
+    if (Owned(slot)) return;
     if (VideoSlot(slot)) {
         eng::Ref<SS_DailyDeal> self(this);
         EditorHost::Get().ShowVideo(
@@ -162,11 +194,9 @@ void SS_DailyDeal::BtBuy(int slot) {
         return;
     }
     const int price = size_t(slot) < priceItem.size() ? priceItem[size_t(slot)] : 0;
-    if (Data::CountCoin() < price) return;
-    // Charged only for an item that was granted.
-    if (!ActionUnlock(slot)) return;
-    Data::SetCountCoin(Data::CountCoin() - price);
-    if (countCoin) countCoin->UpdateCoin();
+    if (!Wallet::CanAfford(Currency::Coin, price)) return;
+    // The item and its price are kept together or not at all.
+    Grant(slot, [price] { return Wallet::Charge(Currency::Coin, price); });
 }
 
 const std::vector<eng::SpritePtr>& SS_DailyDeal::Items() const {
@@ -174,28 +204,47 @@ const std::vector<eng::SpritePtr>& SS_DailyDeal::Items() const {
     return screenStore ? screenStore->configStore.deal.items : none;
 }
 
-bool SS_DailyDeal::ActionUnlock(int slot) {
-    if (slot < 0 || size_t(slot) >= indexRandom.size()) return false;
+eng::SpritePtr SS_DailyDeal::ItemOf(int slot) const {
+    if (slot < 0 || size_t(slot) >= indexRandom.size()) return nullptr;
     const size_t i = size_t(indexRandom[size_t(slot)]);
-    const eng::SpritePtr sprite = i < Items().size() ? Items()[i] : nullptr;
+    return i < Items().size() ? Items()[i] : nullptr;
+}
+
+bool SS_DailyDeal::ActionUnlock(int slot) {
+    // A video watched for an item owned meanwhile grants nothing twice.
+    if (Owned(slot)) return false;
+    return Grant(slot, [] { return true; });
+}
+
+bool SS_DailyDeal::Grant(int slot, const std::function<bool()>& pay) {
+    if (slot < 0 || size_t(slot) >= indexRandom.size()) return false;
+    const eng::SpritePtr sprite = ItemOf(slot);
     if (!sprite) {
-        eng::Log::Error("SS_DailyDeal: deal item " + std::to_string(i) + " has no sprite");
+        eng::Log::Error("SS_DailyDeal: deal item " + std::to_string(indexRandom[size_t(slot)]) +
+                        " has no sprite");
         ShowNotGranted();
         return false;
     }
+    eng::GameObject* over = screenStore ? screenStore->gameObject() : gameObject();
+    if (!rewards::GrantOrTell([&] { return pay() && StoreItem(sprite); }, over, notGranted_))
+        return false;
+    ShowOwned(slot, true);
+    if (rewardItem) rewardItem->SetActive(true);
+    if (iconReward) iconReward->SetSprite(sprite);
+    return true;
+}
+
+bool SS_DailyDeal::StoreItem(const eng::SpritePtr& item) {
     DataPremiumitems premium;
     try {
         premium = Data::GetDataPremiumItems();
     } catch (const std::exception& e) {
         // The stored list stays as it is; nothing is granted.
         eng::Log::Error(std::string("SS_DailyDeal: premiumItems is damaged: ") + e.what());
-        ShowNotGranted();
         return false;
     }
-    premium.nameItems.push_back(sprite->name());
+    premium.nameItems.push_back(item->name());
     Data::SetDataPremiumItems(premium);
-    if (rewardItem) rewardItem->SetActive(true);
-    if (iconReward) iconReward->SetSprite(sprite);
     return true;
 }
 
@@ -209,8 +258,10 @@ void SS_DailyDeal::BtCloseReward() {
 }
 
 void SS_DailyDeal::ActionOut() {
+    eng::PlayerPrefs::Transaction tx;
     Data::SetSecondsQuitSpin(timeStop);
-    const std::string stamp = QuitStamp::Write();
+    const std::string stamp = QuitStamp::Write(QuitStamp::kBoxSeconds);
+    tx.Commit();
     eng::Log::Info("Spin quit");
     eng::Log::Info("quit at: " + stamp);
 }

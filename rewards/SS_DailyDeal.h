@@ -4,7 +4,10 @@
 // bought item's sprite name joins "premiumItems". The countdown is stored
 // ("secondsQuit" and the shared quit stamp) when the deal opens, when the
 // store is left and when the game quits, and the next opening subtracts the
-// time elapsed since the stamp.
+// time elapsed since the stamp. An item already in "premiumItems" shows as
+// owned and is not sold again.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -56,6 +59,8 @@ class SS_DailyDeal : public eng::Behaviour {
     // Grants the slot's item; false when nothing could be granted, and the
     // player is told so.
     bool ActionUnlock(int slot);
+    // Whether the slot's item is in "premiumItems" already.
+    bool Owned(int slot) const;
     void BtCloseReward();
     void ActionOut();
 
@@ -67,6 +72,13 @@ class SS_DailyDeal : public eng::Behaviour {
     eng::Ref<eng::GameObject> notGranted_;  // the notice on screen, if any
 
     const std::vector<eng::SpritePtr>& Items() const;
+    eng::SpritePtr ItemOf(int slot) const;
+    // Appends the slot's item to "premiumItems"; false when it is damaged.
+    bool StoreItem(const eng::SpritePtr& item);
+    // Grants the slot after write (nothing, or the charge) in one transaction.
+    bool Grant(int slot, const std::function<bool()>& pay);
+    void ShowOwned(int slot, bool owned);
+    std::vector<std::string> buyLabels_;  // the buy buttons' own texts
     void NewDraw();
     void StartCountdown();
 };

@@ -1,5 +1,6 @@
 #include "rewards/ShopController.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -193,17 +194,21 @@ void ShopController::BuySaveByCoin() {
 
 void ShopController::ReturnReward(int index) {
     if (index < 0 || index > 9) return;
-    UnlockAvatarShop(index, 0);
+    if (!Grant([index] { return UnlockAvatarShop(index, 0); })) return;
     OnPopupGR(index);
 }
 
-void ShopController::UnlockAvatarShop(int indexAvatar, int) {
-    eng::Guard("ShopController::UnlockAvatarShop", [&] {
+bool ShopController::Grant(const std::function<bool()>& write) {
+    return rewards::GrantOrTell(write, gameObject(), notGranted_);
+}
+
+bool ShopController::UnlockAvatarShop(int indexAvatar, int) {
+    return eng::Guard("ShopController::UnlockAvatarShop", [&] {
         const DataCharacter avatar = GetDataChar(indexAvatar);
         for (size_t s = 0; s < avatar.indexSpritePart.size(); ++s)
             if (avatar.indexSpritePart[s] >= 0)
-                Data::SetStatusItemPart(avatar.characterIndex, int(s), avatar.indexSpritePart[s],
-                                        1, false);
+                Data::SetStatusItemPart(avatar.characterIndex, int(s), avatar.indexSpritePart[s], 1,
+                                        false);
     });
 }
 
@@ -229,17 +234,27 @@ DataCharacter ShopController::GetDataChar(int indexAvatar) {
 }
 
 void ShopController::SaveAvatar(int indexAvatar) {
-    const bool ok = eng::Guard("ShopController::SaveAvatar", [&] {
+    if (!Grant([indexAvatar] { return StoreAvatarCopy(indexAvatar); })) return;
+    ShowArchive();
+}
+
+bool ShopController::StoreAvatarCopy(int indexAvatar) {
+    return eng::Guard("ShopController::SaveAvatar", [&] {
         DataCharacter avatar = GetDataChar(indexAvatar);
         // Read before the ID is taken, so a damaged collection costs no ID.
         DataLibrary library = DataLibrary::GetInstanceFromData();
-        const int32_t id = Data::CountIdCharacter() + 1;
+        const int32_t last = Data::CountIdCharacter();
+        if (last == std::numeric_limits<int32_t>::max())
+            throw std::overflow_error("no avatar IDs left");
+        const int32_t id = last + 1;
         Data::SetCountIdCharacter(id);
         avatar.ID = id;
         library.Append(std::move(avatar));
         DataLibrary::SaveCharactersData(library);
     });
-    if (!ok) return;
+}
+
+void ShopController::ShowArchive() {
     if (PopupFunction* hub = PopupFunction::instance.get()) hub->OnTapArchive();
     if (ViewArchive* archive = ViewArchive::instance.get()) archive->DelayReloadView();
 }

@@ -3,6 +3,7 @@
 // with rewarded videos, the reward panel that shows a bought avatar, and the
 // confirm panels that offer a purchase, a try-out or a save for videos or
 // coins. Offer states live in "statusBtShop1" and are read anew at each step.
+#include <functional>
 #include <vector>
 
 #include "foundation/records/DataCharacter.h"
@@ -42,7 +43,7 @@ class ShopController : public eng::Behaviour {
     eng::Ref<eng::Button> btCloseRW;                 // content
     ConfigShop configShop;
     eng::Ref<PopupConfirmInShop> confirmBuyItem, confirmBuySave, confirmBuyTryOut;  // content
-    std::vector<eng::Ref<BtWatchVideoInShop>> listProduct;                           // content
+    std::vector<eng::Ref<BtWatchVideoInShop>> listProduct;                          // content
     int indexProductSelected = 0;
 
     void Serialize(eng::Fields& f) override;
@@ -65,14 +66,27 @@ class ShopController : public eng::Behaviour {
     void BuySaveByVideo();
     void BuySaveByCoin();
 
+    // Unlocks offer index's avatar (one store transaction) and shows it.
     void ReturnReward(int index);
-    void UnlockAvatarShop(int indexAvatar, int indexType);
+    // Writes the unlocks of shop avatar indexAvatar; false when its seed
+    // cannot be read. Meant inside the transaction of the purchase.
+    static bool UnlockAvatarShop(int indexAvatar, int indexType);
     void OnPopupGR(int index);
     void ClosePopupRW();
     // Shop avatar indexAvatar of "dataAvatarShop", a fresh copy; throws when
     // the seed is damaged or has no such entry.
     static DataCharacter GetDataChar(int indexAvatar);
+    // Copies a shop avatar into the collection (one store transaction) and
+    // shows the archive.
     void SaveAvatar(int indexAvatar);
+    // The writes of a save: a new ID and the copy in "saveCharacter"; false
+    // when the seed or the collection cannot be read.
+    static bool StoreAvatarCopy(int indexAvatar);
+    // The hub's archive tab with the grid rebuilt, after a save.
+    static void ShowArchive();
+    // Runs write as one store transaction (GrantOrTell): the notice shows
+    // over the tab when it is not kept.
+    bool Grant(const std::function<bool()>& write);
 
     // The stored offer states. A damaged record reads as the default table
     // (and is logged); a short one is padded with the default rows.

@@ -11,6 +11,7 @@
 #include "rewards/BtRewardDaily.h"
 #include "rewards/PopupDaily.h"
 #include "tests/rewards/RewardsTestSupport.h"
+#include "tests/support/StoreFaults.h"
 
 namespace rewardstest {
 namespace {
@@ -205,6 +206,32 @@ TEST_F(DailyRewardTest, CloseShowsAnInterstitialOnlyAfterNineSecondsWhenAllowed)
                                         : std::vector<std::string>{});
         EXPECT_FALSE(router->_popupDaily);
     }
+}
+
+// A claimed day has all its items, an unclaimed one none of them.
+TEST_F(DailyRewardTest, AClaimIsWholeOrAbsentWhereverTheGameStops) {
+    const int kDay = 2;  // eleven items
+    auto seed = [&] {
+        Relaunch();
+        eng::PlayerPrefs::DeleteAll();
+    };
+    auto act = [&] {
+        PopupDaily* p = Open(kDay, {0, 1});
+        p->BtGetReward();
+    };
+    auto check = [&] {
+        const bool claimed = Data::GetRewardDaily(kDay);
+        EXPECT_EQ(RowUnlocked(kDay), claimed);
+        const PopupDaily::DayReward* r = PopupDaily::RewardOf(kDay);
+        if (!claimed)
+            for (const auto& item : r->items)
+                EXPECT_EQ(Data::GetStatusItemPart(r->characterIndex, item.slot, item.sprite, false),
+                          -1);
+    };
+    const int writes = testsupport::EveryFault(DataDir() + "/prefs.db", seed, act, check);
+    EXPECT_GT(writes, int(PopupDaily::RewardOf(kDay)->items.size()));
+    EXPECT_TRUE(Data::GetRewardDaily(kDay));
+    EXPECT_TRUE(RowUnlocked(kDay));
 }
 
 }  // namespace

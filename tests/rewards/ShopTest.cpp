@@ -16,6 +16,7 @@
 #include "rewards/PopupConfirmInShop.h"
 #include "rewards/ShopController.h"
 #include "tests/rewards/RewardsTestSupport.h"
+#include "tests/support/StoreFaults.h"
 
 namespace rewardstest {
 namespace {
@@ -30,7 +31,8 @@ class ShopTest : public RewardsTest {
     }
     // The shop tab as the hub shows it, its cells enabled and their pictures set.
     ShopController* OpenShop() {
-        eng::GameObject* view = eng::Layouts::Instantiate("UI/Edit/ViewShop", router->panelMain.get());
+        eng::GameObject* view =
+            eng::Layouts::Instantiate("UI/Edit/ViewShop", router->panelMain.get());
         Frames(2);
         return view ? view->GetComponent<ShopController>() : nullptr;
     }
@@ -76,7 +78,8 @@ TEST_F(ShopTest, VideosCountTowardEachOfferUntilItsLimitBuysIt) {
         SCOPED_TRACE(i);
         const BtWatchVideoInShop& cell = *shop->listProduct[size_t(i)];
         EXPECT_EQ(cell.indexMe, i);
-        EXPECT_EQ(Counter(cell), "AD(0/" + std::to_string(defaults.StatusBts[size_t(i)].limitVideoBuyItem) + ")");
+        EXPECT_EQ(Counter(cell),
+                  "AD(0/" + std::to_string(defaults.StatusBts[size_t(i)].limitVideoBuyItem) + ")");
         EXPECT_EQ(cell.imgItem.at(0)->sprite(), shop->configShop.SpritesOf(i).at(0));
         EXPECT_TRUE(cell.imgItem.at(0)->sprite());
     }
@@ -93,7 +96,8 @@ TEST_F(ShopTest, VideosCountTowardEachOfferUntilItsLimitBuysIt) {
             EXPECT_EQ(host->videos[0].position, "popup_shop");
             EXPECT_EQ(host->videos[0].rewardType, "unlock_item_in_shop");
             host->Reward();
-            EXPECT_EQ(Counter(cell), "AD(" + std::to_string(watched) + "/" + std::to_string(limit) + ")");
+            EXPECT_EQ(Counter(cell),
+                      "AD(" + std::to_string(watched) + "/" + std::to_string(limit) + ")");
             EXPECT_EQ(Row(i).countVideoBuyItem, watched);
         }
         EXPECT_TRUE(Row(i).buyItem);
@@ -275,6 +279,45 @@ TEST_F(ShopTest, ConfirmPanelStepsChargeVideosOrCoinsAndLogOnlyWhatHappened) {
     EXPECT_TRUE(Row(0).buyTryOut);
     EXPECT_FALSE(shop->confirmBuyTryOut->gameObject()->activeSelf());
     EXPECT_EQ(SeamlessData::instance->typeViewCharacter, TypeViewCharacter::characterInShop);
+}
+
+// A kill or an aborted write anywhere in a purchase leaves the offer sold out
+// with every unlock and the coins charged, or none of it.
+TEST_F(ShopTest, APurchaseIsWholeOrAbsentWhereverTheGameStops) {
+    const std::string seedText = Data::DataAvatarShop();
+    const int kOffer = 2;  // a limit of one video
+    const int price = StatusBtShop{}.StatusBts[kOffer].coinBuyItem;
+    for (bool byCoin : {false, true}) {
+        SCOPED_TRACE(byCoin ? "bought with coins" : "bought with a video");
+        auto seed = [&] {
+            Relaunch();
+            eng::PlayerPrefs::DeleteAll();
+            Data::SetDataAvatarShop(seedText);
+            Data::SetCountCoin(price + 7);
+            const DataCharacter a = ShopController::GetDataChar(kOffer);
+            for (size_t s = 0; s < a.indexSpritePart.size(); ++s)
+                if (a.indexSpritePart[s] >= 0)
+                    Data::SetStatusItemPart(a.characterIndex, int(s), a.indexSpritePart[s], 0,
+                                            false);
+        };
+        auto act = [&] {
+            ShopController* shop = OpenShop();
+            BtWatchVideoInShop& cell = *shop->listProduct.at(kOffer);
+            if (byCoin)
+                cell.BuyItemByCoin();
+            else
+                cell.ActionGetReward();
+        };
+        auto check = [&] {
+            const bool bought = Row(kOffer).buyItem;
+            EXPECT_EQ(UnlockedSlots(kOffer, 1), bought ? ShownSlots(kOffer) : 0);
+            EXPECT_EQ(Data::CountCoin(), bought && byCoin ? 7 : price + 7);
+        };
+        const int writes = testsupport::EveryFault(DataDir() + "/prefs.db", seed, act, check);
+        EXPECT_GT(writes, ShownSlots(kOffer)) << "the offer, its unlocks (and the coins)";
+        check();
+        EXPECT_TRUE(Row(kOffer).buyItem) << "the step that ran whole bought the offer";
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "rewards/SS_DailyDeal.h"
 #include "rewards/ScreenStore.h"
 #include "tests/rewards/RewardsTestSupport.h"
+#include "tests/support/StoreFaults.h"
 
 namespace rewardstest {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(StoreTest, TheFirstOpeningDrawsSixDistinctItemsAndCountsDownSixteenHours)
     EXPECT_EQ(Stored(), deal.indexRandom);
     for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(SlotSprite(deal, k));
-        EXPECT_EQ(SlotSprite(deal, k), store->configStore.deal.items[size_t(deal.indexRandom[size_t(k)])]);
+        EXPECT_EQ(SlotSprite(deal, k),
+                  store->configStore.deal.items[size_t(deal.indexRandom[size_t(k)])]);
     }
     EXPECT_EQ(Timer(deal), "Refresh in: 15h59m");
     EXPECT_EQ(deal.timeStop, 57599);
@@ -164,7 +166,7 @@ TEST_F(StoreTest, TheCoinVideoPaysAHundredAndTheLabelCatchesUpAsTheCoinsLand) {
     EXPECT_EQ(label->text(), "120");
 }
 
-TEST_F(StoreTest, LeavingTheStoreShowsTheNewBalanceOnTheHomeMenuUnderIt) {
+TEST_F(StoreTest, TheHomeMenuUnderTheStoreShowsTheNewBalance) {
     // A balance label of the home menu, which stays enabled under the store.
     eng::GameObject* home = eng::GameObject::Create("HomeLabel", router->panelMain.get());
     home->AddComponent<eng::Text>();
@@ -177,7 +179,8 @@ TEST_F(StoreTest, LeavingTheStoreShowsTheNewBalanceOnTheHomeMenuUnderIt) {
     host->Reward();
     Run(0.5);
     EXPECT_EQ(store->coin->countCoin->textCoin->text(), "100");
-    EXPECT_EQ(label->textCoin->text(), "0");
+    // The wallet's notice reaches every enabled label at once.
+    EXPECT_EQ(label->textCoin->text(), "100");
     Home(store);
     EXPECT_EQ(label->textCoin->text(), "100");
 }
@@ -202,7 +205,7 @@ TEST_F(StoreTest, TheBalanceLabelShowsEveryDigitOnOneLineInsideItsCounter) {
     }
 }
 
-TEST_F(StoreTest, DealSlotsGrantTheirItemForAVideoOrCoinsAsOftenAsTheyAreBought) {
+TEST_F(StoreTest, DealSlotsGrantTheirItemForAVideoOrCoinsOnceAndThenShowItOwned) {
     ScreenStore* store = Open();
     ASSERT_NE(store, nullptr);
     SS_DailyDeal& deal = *store->daily;
@@ -229,15 +232,33 @@ TEST_F(StoreTest, DealSlotsGrantTheirItemForAVideoOrCoinsAsOftenAsTheyAreBought)
     EXPECT_EQ(Data::CountCoin(), price - 1);
     Data::SetCountCoin(2 * price + 5);
     Tap(deal.btBuy[1]);
-    Tap(deal.btBuy[1]);
-    EXPECT_EQ(Data::CountCoin(), 5);
-    EXPECT_EQ(store->coin->countCoin->textCoin->text(), "5");
-    EXPECT_EQ(Premium(), (std::vector<std::string>{nameOf(0), nameOf(1), nameOf(1)}));
+    EXPECT_EQ(Data::CountCoin(), price + 5);
+    EXPECT_EQ(store->coin->countCoin->textCoin->text(), std::to_string(price + 5));
+    // Owned now: the cell says so, and a second tap charges nothing.
+    auto label = [&](int slot) {
+        return deal.btBuy[size_t(slot)]->gameObject()->GetComponentInChildren<eng::Text>()->text();
+    };
+    EXPECT_EQ(label(1), "Owned");
+    EXPECT_FALSE(deal.btBuy[1]->interactable());
+    deal.BtBuy(1);
+    deal.BtBuy(0);
+    EXPECT_TRUE(host->videos.size() == 1u) << "no video is asked for an owned item";
+    EXPECT_EQ(Data::CountCoin(), price + 5);
+    EXPECT_EQ(Premium(), (std::vector<std::string>{nameOf(0), nameOf(1)}));
+    EXPECT_NE(label(2), "Owned");
+    // Still owned at the next opening.
+    Home(store);
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->daily->Owned(1));
+    EXPECT_EQ(store->daily->btBuy[1]->gameObject()->GetComponentInChildren<eng::Text>()->text(),
+              "Owned");
+    SS_DailyDeal& again = *store->daily;
 
     // A damaged list is kept and nothing is charged.
     eng::PlayerPrefs::SetString("premiumItems", "[oops");
     Data::SetCountCoin(price);
-    Tap(deal.btBuy[1]);
+    Tap(again.btBuy[4]);
     EXPECT_EQ(Data::CountCoin(), price);
     EXPECT_EQ(eng::PlayerPrefs::GetString("premiumItems"), "[oops");
 }
@@ -287,6 +308,35 @@ TEST_F(StoreTest, HomeAndQuitStoreTheCountdownWithTheStamp) {
     store->daily->timeStop = 1234;
     Home(store);
     EXPECT_EQ(Data::SecondsQuitSpin(), 1234);
+}
+
+// A deal item bought with coins is listed with its price paid, or neither.
+TEST_F(StoreTest, ADealPurchaseIsWholeOrAbsentWhereverTheGameStops) {
+    int price = 0;
+    std::string name;
+    auto seed = [&] {
+        Relaunch();
+        eng::PlayerPrefs::DeleteAll();
+        Data::SetCountCoin(1000);
+        // The draw the deal shows: the stored default one.
+        Data::SetFirstOpenDailyDeal(true);
+    };
+    auto act = [&] {
+        ScreenStore* store = Open();
+        price = store->daily->priceItem.at(1);
+        name = store->configStore.deal.items.at(size_t(store->daily->indexRandom.at(1)))->name();
+        store->daily->BtBuy(1);
+    };
+    auto check = [&] {
+        const std::vector<std::string> premium = Premium();
+        const bool listed = !premium.empty();
+        EXPECT_LE(premium.size(), 1u);
+        EXPECT_EQ(Data::CountCoin(), listed ? 1000 - price : 1000);
+    };
+    const int writes = testsupport::EveryFault(DataDir() + "/prefs.db", seed, act, check);
+    EXPECT_GE(writes, 2);
+    EXPECT_EQ(Premium(), std::vector<std::string>{name});
+    EXPECT_EQ(Data::CountCoin(), 1000 - price);
 }
 
 }  // namespace

@@ -76,4 +76,24 @@ int ForEachWrite(const std::function<FaultEnd(int n)>& fault,
     return -1;
 }
 
+int EveryFault(const std::string& storeFile, const std::function<void()>& seed,
+               const std::function<void()>& act, const std::function<void()>& check) {
+    int writes[2] = {-1, -1};
+    for (int killed = 0; killed < 2; ++killed) {
+        SCOPED_TRACE(killed ? "killed at the write" : "aborted at the write");
+        writes[killed] = ForEachWrite(
+            [&](int n) {
+                seed();
+                return killed ? RunKilledAtWrite(storeFile, n, act) : AbortAtWrite(n, act);
+            },
+            [&](int) {
+                eng::PlayerPrefs::Close();
+                eng::PlayerPrefs::Open(storeFile);
+                check();
+            });
+    }
+    EXPECT_EQ(writes[0], writes[1]) << "the step wrote differently in the child";
+    return writes[0];
+}
+
 }  // namespace testsupport

@@ -27,4 +27,11 @@ FaultEnd RunKilledAtWrite(const std::string& storeFile, int n, const std::functi
 int ForEachWrite(const std::function<FaultEnd(int n)>& fault,
                  const std::function<void(int n)>& check, int maxWrites = 500);
 
+// Both faults at every write of act: seed() sets the store up before each
+// round, act() is the step under test, check() judges the store after it is
+// opened again, as the next start of the game finds it. Returns the number
+// of writes act makes (the same in both modes), or -1.
+int EveryFault(const std::string& storeFile, const std::function<void()>& seed,
+               const std::function<void()>& act, const std::function<void()>& check);
+
 }  // namespace testsupport
