@@ -1,6 +1,7 @@
 // Hair: front (bangs), sideburns, back hair, braids/tails and top pieces.
 // Plain sprites are drawn in the template's hair colour; tinted variants use
 // the same shapes in neutral greys.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -48,14 +49,18 @@ void StrandLines(cairo_t* cr, const Ramp& r, const std::vector<std::pair<Pt, Pt>
     Stroke(cr, WithAlpha(r.deep, 0.45), 3);
 }
 
-// Jagged highlight band ("angel ring") across the crown.
+// The shine band ("angel ring") across the crown: a smooth upper edge, a
+// lower edge broken into strand tips of varied length, and two glints.
 void HighlightRing(cairo_t* cr, const Ramp& r, double cy, double rad, double a0, double a1) {
     std::vector<Pt> top, bottom;
-    int n = 14;
+    const int n = 18;
     for (int i = 0; i <= n; ++i) {
         double a = a0 + (a1 - a0) * i / n;
-        top.push_back({kCX + std::cos(a) * rad, cy + std::sin(a) * rad});
-        double rr = rad - ((i % 2) ? 26 : 12);
+        double rt = rad - 6 + 6 * std::sin(M_PI * i / n);
+        top.push_back({kCX + std::cos(a) * rt, cy + std::sin(a) * rt});
+        double depth = (i % 2) ? 34 + 10 * std::sin(i * 1.7) : 14;
+        if (i == 0 || i == n) depth = 4;
+        double rr = rt - depth;
         bottom.push_back({kCX + std::cos(a) * rr, cy + std::sin(a) * rr});
     }
     cairo_new_sub_path(cr);
@@ -63,13 +68,25 @@ void HighlightRing(cairo_t* cr, const Ramp& r, double cy, double rad, double a0,
     for (auto& p : top) cairo_line_to(cr, p.x, p.y);
     for (auto it = bottom.rbegin(); it != bottom.rend(); ++it) cairo_line_to(cr, it->x, it->y);
     cairo_close_path(cr);
-    Fill(cr, WithAlpha(r.light, 0.6));
+    FillLinear(cr, 0, cy - rad, 0, cy - rad + 60,
+               {{0, WithAlpha(r.light, 0.85)}, {1, WithAlpha(r.light, 0.55)}});
+    for (double f : {0.3, 0.62}) {
+        double a = a0 + (a1 - a0) * f;
+        Ellipse(cr, kCX + std::cos(a) * (rad - 18), cy + std::sin(a) * (rad - 18), 13, 6);
+        Fill(cr, Hex(0xFFFFFF, 0.75));
+    }
 }
 
 // ---------------------------------------------------------- front hair ---
+// What a front-hair design adds to its bangs: long locks by the cheeks, a
+// tail or two tied high, or a bun on the crown.
+enum class FrontExtra { None, Hime, Ponytail, TwinTails, Bun };
+
 struct Bangs {
     std::vector<Pt> edge;  // lower edge from the right temple to the left one
     double spikes = 0;     // bumps on the outline of the crown
+    double part = kCX;     // where the strands part on the crown
+    FrontExtra extra = FrontExtra::None;
 };
 
 void StrandTo(cairo_t* cr, const Pt& a, const Pt& b) {
@@ -97,17 +114,20 @@ Bangs BangsOf(int style) {
             b.edge = Gen(
                 8, [](double u) { return 374 + 6 * std::sin(u * 9); }, 44, 0, 470, 470);
             break;
-        case 1:
-            b.edge = Gen(
-                6, [](double u) { return 318 + 96 * u; }, 74, -26, 430, 520);
+        case 1:  // side part: a sheet swept from the part to the far temple
+            b.edge = {{730, 540}, {700, 500}, {684, 440}, {652, 470}, {628, 400}, {588, 430},
+                      {562, 366}, {520, 392}, {494, 330}, {452, 350}, {424, 290}, {400, 344},
+                      {378, 318}, {350, 392}, {326, 364}, {294, 470}};
+            b.part = 424;
             break;
         case 2:
             b.edge = {{728, 486}, {700, 362}, {648, 436}, {604, 290}, {566, 350}, {512, 214},
                       {458, 350}, {420, 290}, {376, 436}, {324, 362}, {296, 486}};
             break;
-        case 3:
+        case 3:  // twin tails tied high, under a choppy fringe
             b.edge = Gen(
                 11, [](double u) { return 362 + ((int(u * 11) % 2) ? 18 : -4); }, 56, 0, 460, 460);
+            b.extra = FrontExtra::TwinTails;
             break;
         case 4:
             b.edge = Gen(
@@ -127,23 +147,27 @@ Bangs BangsOf(int style) {
                 7, [](double u) { return 326 + 26 * u; }, 64, -22, 420, 432);
             b.spikes = 8;
             break;
-        case 8:
+        case 8:  // hime: blunt bangs and straight locks cut at the cheeks
             b.edge = Gen(
-                10, [](double) { return 382; }, 30, 0, 520, 520);
+                12, [](double) { return 392; }, 10, 0, 520, 520);
+            b.extra = FrontExtra::Hime;
             break;
-        case 9:
+        case 9:  // a bun on the crown over soft waves
             b.edge = Gen(
                 8, [](double u) { return 358 + 28 * std::sin(u * 17 + 2); }, 64, 8, 452, 468);
-            b.spikes = 16;
+            b.extra = FrontExtra::Bun;
             break;
-        case 10:
+        case 10:  // a high ponytail behind an M fringe
             b.edge = Gen(
-                7, [](double u) { return 336 + 70 * std::exp(-40 * (u - 0.5) * (u - 0.5)); }, 52, 0,
-                450, 450);
+                7, [](double u) { return 330 + 56 * std::exp(-40 * (u - 0.5) * (u - 0.5)); }, 52,
+                0, 440, 440);
+            b.extra = FrontExtra::Ponytail;
             break;
-        default:
+        default:  // pixie: short wisps high on the forehead, open temples
             b.edge = Gen(
-                7, [](double u) { return 330 + 8 * std::cos(u * 14); }, 40, 0, 430, 430);
+                9, [](double u) { return 322 + 14 * std::sin(u * 19); }, 34, 12, 410, 404);
+            b.spikes = 10;
+            b.part = kCX + 60;
             break;
     }
     return b;
@@ -170,9 +194,114 @@ void FrontPath(cairo_t* cr, const Bangs& b) {
     cairo_close_path(cr);
 }
 
+// A lock of hair along points, tapering from w0 to w1, shaded like the rest.
+void Lock(cairo_t* cr, const Look& k, Variant v, const Ramp& r, const std::vector<Pt>& c,
+          double w0, double w1) {
+    std::vector<Pt> pts = SplinePoints(c);
+    double y0 = pts.front().y, y1 = pts.front().y;
+    for (const Pt& p : pts) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    auto path = [&] { Ribbon(cr, pts, w0, w1); };
+    auto strands = [&] {
+        std::vector<std::pair<Pt, Pt>> lines;
+        for (double f : {-0.2, 0.2}) {
+            const Pt& a = pts[pts.size() / 8];
+            const Pt& e = pts[pts.size() - 3];
+            lines.push_back({{a.x + f * w0, a.y}, {e.x + f * w1, e.y}});
+        }
+        StrandLines(cr, r, lines);
+    };
+    Shade(cr, k, v, r, y0, y1, path, strands);
+}
+
+// A hair tie where a tail is gathered.
+void Tie(cairo_t* cr, const Look& k, double x, double y, double ang) {
+    Saved keep(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, ang);
+    RoundRect(cr, -26, -10, 52, 20, 9);
+    const Rgba c = k.accent[0];
+    FillStroke(cr, c, Darker(c, 0.6), 3.5);
+}
+
+// Pieces of a design that sit behind the bangs' crown (tails, a bun).
+void FrontExtraBehind(cairo_t* cr, const Look& k, Variant v, const Ramp& r, FrontExtra e) {
+    const double top = kHeadCY - kHeadR;
+    switch (e) {
+        case FrontExtra::Ponytail:
+            Lock(cr, k, v, r, {{kCX + 120, top + 40}, {kCX + 230, top - 10}, {kCX + 300, top + 120},
+                               {kCX + 290, top + 320}, {kCX + 320, top + 470}},
+                 124, 18);
+            break;
+        case FrontExtra::TwinTails:
+            for (int side : {-1, 1})
+                Lock(cr, k, v, r,
+                     {{kCX + side * 170, top + 70},
+                      {kCX + side * 260, top + 80},
+                      {kCX + side * 300, top + 260},
+                      {kCX + side * 290, top + 430},
+                      {kCX + side * 318, top + 560}},
+                     112, 16);
+            break;
+        case FrontExtra::Bun: {
+            const double x = kCX + 30, y = top - 52;
+            Shade(
+                cr, k, v, r, y - 70, y + 70, [&] { Circle(cr, x, y, 70); },
+                [&] {
+                    for (int i = 0; i < 3; ++i) {
+                        cairo_new_sub_path(cr);
+                        cairo_arc(cr, x, y, 24 + i * 16, M_PI * (1.0 + i * 0.2), M_PI * (1.8 + i * 0.2));
+                    }
+                    Stroke(cr, WithAlpha(r.deep, 0.45), 3);
+                    Ellipse(cr, x - 22, y - 30, 22, 10);
+                    Fill(cr, WithAlpha(r.light, 0.8));
+                });
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Pieces in front of the bangs: the hime locks, the tails' ties.
+void FrontExtraAbove(cairo_t* cr, const Look& k, Variant v, const Ramp& r, FrontExtra e) {
+    const double top = kHeadCY - kHeadR;
+    switch (e) {
+        case FrontExtra::Hime:
+            for (int side : {-1, 1}) {
+                const double x = kCX + side * (kHeadR - 22);
+                auto path = [&] {
+                    cairo_new_sub_path(cr);
+                    cairo_move_to(cr, x - side * 30, 360);
+                    cairo_curve_to(cr, x - side * 34, 460, x - side * 30, 560, x - side * 28, 640);
+                    cairo_line_to(cr, x + side * 30, 632);
+                    cairo_curve_to(cr, x + side * 32, 540, x + side * 36, 440, x + side * 40, 360);
+                    cairo_close_path(cr);
+                };
+                auto strands = [&] {
+                    StrandLines(cr, r, {{{x - side * 8, 380}, {x - side * 10, 630}},
+                                        {{x + side * 14, 380}, {x + side * 14, 630}}});
+                };
+                Shade(cr, k, v, r, 360, 640, path, strands);
+            }
+            break;
+        case FrontExtra::Ponytail:
+            Tie(cr, k, kCX + 150, top + 36, -0.5);
+            break;
+        case FrontExtra::TwinTails:
+            for (int side : {-1, 1}) Tie(cr, k, kCX + side * 184, top + 70, side * 1.1);
+            break;
+        case FrontExtra::Bun:
+            Tie(cr, k, kCX + 30, top + 6, 0);
+            break;
+        default:
+            break;
+    }
+}
+
 void DrawFrontHair(cairo_t* cr, const Look& k, int style, Variant v) {
     Ramp r = RampFor(k, v);
     Bangs b = BangsOf(style);
+    FrontExtraBehind(cr, k, v, r, b.extra);
     // A soft shadow the bangs cast on the forehead.
     {
         Saved keep(cr);
@@ -184,11 +313,17 @@ void DrawFrontHair(cairo_t* cr, const Look& k, int style, Variant v) {
     auto strands = [&] {
         std::vector<std::pair<Pt, Pt>> lines;
         for (size_t i = 2; i + 2 < b.edge.size(); i += 2)
-            lines.push_back({{kCX + (b.edge[i].x - kCX) * 0.3, 190}, b.edge[i]});
+            lines.push_back({{b.part + (b.edge[i].x - b.part) * 0.3, 190}, b.edge[i]});
         StrandLines(cr, r, lines);
+        if (b.part != kCX) {  // the parting line
+            cairo_move_to(cr, b.part + 10, 180);
+            cairo_curve_to(cr, b.part + 4, 230, b.part, 260, b.part - 2, 300);
+            Stroke(cr, WithAlpha(r.deep, 0.6), 4);
+        }
         HighlightRing(cr, r, kHeadCY, kHeadR - 4, M_PI * 1.18, M_PI * 1.82);
     };
     Shade(cr, k, v, r, 160, 420, path, strands);
+    FrontExtraAbove(cr, k, v, r, b.extra);
 }
 
 // ------------------------------------------------------------ sideburns ---
