@@ -12,6 +12,7 @@
 #include "platform/ads/AdCommands.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/services/ServiceCommands.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -188,12 +189,34 @@ std::string Clock(Call& c) {
     return {};
 }
 
+// expect PATH whole: the label shows all of its text, with no line cut off
+// below and no word running past its sides.
+std::string WholeText(Call& c) {
+    eng::GameObject* g = Runner::Resolve(c.words[1], true);
+    if (!g) return "no active object at " + c.words[1];
+    auto* label = g->GetComponent<eng::Text>();
+    if (!label) return "no text at " + c.words[1];
+    eng::TextStyle style = label->style();
+    style.truncate = false;
+    const eng::Rect rect = label->transform().rect();
+    const eng::TextBlock block =
+        eng::LayoutText(style, label->text(), 1, style.wrap ? rect.width : 0, 0);
+    c.j["text"] = label->text();
+    c.j["size"] = {block.width, block.height()};
+    c.j["room"] = {rect.width, rect.height};
+    if (!block.ok) return "no font for " + c.words[1];
+    if (block.width > rect.width + 0.5f) return "the text runs past the label's sides";
+    if (block.height() > rect.height + 0.5f) return "lines of the text are cut off";
+    return {};
+}
+
 std::string Expect(Call& c) {
-    if (!c.need(2)) return "usage: expect PATH active|inactive|text \"...\"";
+    if (!c.need(2)) return "usage: expect PATH active|inactive|whole|text \"...\"";
     c.j["path"] = c.words[1];
     const std::string& what = c.words[2];
     if (what == "active") return Runner::Resolve(c.words[1], true) ? "" : "not active";
     if (what == "inactive") return Runner::Resolve(c.words[1], true) ? "active" : "";
+    if (what == "whole") return WholeText(c);
     if (what != "text") return "unknown expectation " + what;
     if (!c.need(3)) return "usage: expect PATH text \"...\"";
     eng::GameObject* g = Runner::Resolve(c.words[1], false);

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
 
 ENG_REGISTER_COMPONENT(CharacterInArchive);
 
@@ -44,6 +45,7 @@ void CharacterInArchive::Awake() {
                     seamless->listColorGradientBG};
     }
     eng::Guard("CharacterInArchive start position", [&] { TakeStartPosition(); });
+    if (textName) nameSize_ = textName->fontSize();
     btMe = GetComponent<eng::Button>();
     if (btMe) btMe->onClick.Add([this] { OpenPopupEdit(); }, this);
 }
@@ -66,7 +68,11 @@ void CharacterInArchive::Start() {
         VelaFirebaseeMysteyBox = dataChar.inMB;
         DrawRecord(dataChar, [&] {
             name = NameShown(dataChar);
-            if (textName) textName->SetText(name);
+            if (textName) {
+                // Ten characters of any width fit the cell.
+                textName->SetText(name);
+                eng::ShrinkToFit(*textName, nameSize_);
+            }
             if (!imgFilter) return;
             int k = dataChar.indexFilter;
             if (k <= 0) {

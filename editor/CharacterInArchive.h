@@ -46,4 +46,5 @@ class CharacterInArchive : public eng::Behaviour, public AvatarView {
 
   private:
     bool hasRecord_ = false;
+    int nameSize_ = 0;  // the layout's font size, for names that fit it
 };

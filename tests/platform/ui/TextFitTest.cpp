@@ -1,0 +1,45 @@
+// A label shrinks its font until its text fits its width on one line.
+#include "UiTestSupport.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
+
+namespace uitest {
+namespace {
+
+using namespace eng;
+
+class TextFitTest : public UiTest {};
+
+TEST_F(TextFitTest, TheFontShrinksOnlyAsFarAsTheTextNeeds) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* g = GameObject::Create("Label", canvas);
+    g->transform().SetSizeDelta({266, 60});
+    Text* label = g->AddComponent<Text>();
+    label->SetFontStyle(Text::FontStyle::Bold);
+    struct Case {
+        std::string text;
+        bool shrinks;
+    } cases[] = {{"Name", false}, {"Sunny Oran", false}, {"WWWWWWWWWW", true}, {"", false}};
+    for (const Case& c : cases) {
+        label->SetText(c.text);
+        const int size = ShrinkToFit(*label, 44);
+        EXPECT_EQ(label->fontSize(), size) << c.text;
+        EXPECT_LE(label->preferredWidth(), 266.f) << c.text;
+        if (c.shrinks) {
+            EXPECT_LT(size, 44) << c.text;
+            label->SetFontSize(size + 1);
+            EXPECT_GT(label->preferredWidth(), 266.f) << c.text << ": the largest size that fits";
+        } else {
+            EXPECT_EQ(size, 44) << c.text;
+        }
+    }
+    // A text that fits at no size ends at the smallest.
+    label->SetText(std::string(200, 'W'));
+    EXPECT_EQ(ShrinkToFit(*label, 44, 10), 10);
+    // Shrunk once, a short name later gets the whole size back.
+    label->SetText("Mia");
+    EXPECT_EQ(ShrinkToFit(*label, 44), 44);
+}
+
+}  // namespace
+}  // namespace uitest
