@@ -1,12 +1,16 @@
 // Reads back what the battle_story_match scenario left in its data folder:
-// the match's result report went to analytics with both scores.
+// the match's result report went to analytics with both scores, and the
+// result picture in the gallery frames the whole avatar.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/JsonRecord.h"
+#include "tests/editor/SaveTestSupport.h"
 
 namespace {
 
@@ -28,6 +32,39 @@ TEST(MatchScenarioTest, TheFirstLevelsResultWasReportedWithBothScores) {
         EXPECT_GE(std::stoi(p.value("bot_score", "0")), 100);
     }
     EXPECT_EQ(reports, 1);
+}
+
+// The share of rows in [from, to) (fractions of the height) that hold a dark
+// pixel: an outline, an eye, a strand of hair; the room and counter are light.
+double DarkRows(const editortest::DecodedPng& png, double from, double to) {
+    const size_t row = size_t(png.width) * 3;
+    const int y0 = int(from * png.height), y1 = int(to * png.height);
+    int dark = 0;
+    for (int y = y0; y < y1; y++) {
+        const png_byte* p = png.rgb.data() + size_t(y) * row;
+        for (size_t i = 0; i + 2 < row; i += 3)
+            if (p[i] + p[i + 1] + p[i + 2] < 3 * 90) {
+                dark++;
+                break;
+            }
+    }
+    return y1 > y0 ? double(dark) / double(y1 - y0) : 0;
+}
+
+TEST(MatchScenarioTest, TheSavedPictureFramesTheWholeHeadAboveTheCounter) {
+    const char* data = std::getenv("DOLLIVO_SCENARIO_DATA");
+    if (!data || !*data) GTEST_SKIP() << "runs after the battle_story_match scenario";
+    namespace fs = std::filesystem;
+    std::vector<fs::path> pictures;
+    const fs::path album = fs::path(data) / "Pictures" / "Avatar";
+    if (fs::is_directory(album))
+        for (const auto& e : fs::directory_iterator(album)) pictures.push_back(e.path());
+    ASSERT_EQ(pictures.size(), 1u);
+    auto png = editortest::DecodePng(pictures[0].string());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(DarkRows(*png, 0, 0.15), 0) << "room above the head: nothing cut at the top";
+    EXPECT_GT(DarkRows(*png, 0.3, 0.6), 0.8) << "the head in the upper part";
+    EXPECT_EQ(DarkRows(*png, 0.92, 1), 0) << "the show counter at the bottom";
 }
 
 }  // namespace

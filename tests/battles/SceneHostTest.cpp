@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 
+#include "battles/story/AvatarBS.h"
+#include "battles/story/LevelBattleControll.h"
 #include "battles/story/ScreenShotBattleS.h"
 #include "battles/story/UiBattleS.h"
 #include "foundation/Data.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/ui/Image.h"
 #include "tests/battles/BattleStoryTestSupport.h"
 
 namespace {
@@ -107,6 +111,46 @@ TEST_F(ResultPictureTest, ASavedPictureHasTheCameraSizeAndTheTimeNameAndANotice)
     EXPECT_TRUE(Logged("Permission result: "));
     Run(ScreenShotBattleS::kNoticeSeconds + 0.05);
     EXPECT_EQ(Notices("NotificationSave"), 0);
+}
+
+// The world top and bottom of what a layer draws (its sprite's trimmed pixels).
+std::pair<float, float> DrawnSpan(eng::GameObject* layer) {
+    auto* image = layer ? layer->GetComponent<eng::Image>() : nullptr;
+    if (!image || !image->sprite()) return {0, 0};
+    eng::Vec2 c[4];
+    layer->transform().GetWorldCorners(c);
+    const eng::Sprite& sprite = *image->sprite();
+    const float h = c[1].y - c[0].y;
+    const eng::Rect trim = sprite.trim();
+    return {c[1].y - h * trim.y / sprite.size().y,
+            c[1].y - h * (trim.y + trim.height) / sprite.size().y};
+}
+
+TEST_F(ResultPictureTest, ThePictureFramesTheWholeHeadInItsUpperPartAndTheCounterBelow) {
+    EnterLevel(0);
+    eng::GameObject* panel = InLevel("PanelBattle");
+    ASSERT_TRUE(panel && LevelBattleControll::instance && AvatarBS::instance);
+    panel->SetActive(true);
+    LevelBattleControll::instance->OnAvatarMain();
+    Run(0.5);  // the picture pose is reached
+    eng::Vec2 cam[4];
+    InLevel("PanelBattle/CamEx")->transform().GetWorldCorners(cam);
+    const float camTop = cam[1].y, camBottom = cam[0].y, camHeight = camTop - camBottom;
+    auto layer = [&](int slot) {
+        const auto& part = AvatarBS::instance->listPart[size_t(slot)];
+        return part ? part->gameObject() : nullptr;
+    };
+    const auto [hairTop, hairBottom] = DrawnSpan(layer(9));
+    const auto [skinTop, skinBottom] = DrawnSpan(layer(0));
+    ASSERT_GT(hairTop, hairBottom) << "the front hair draws";
+    EXPECT_LT(hairTop, camTop) << "nothing is cut at the top";
+    EXPECT_GT(hairTop, camBottom + camHeight / 2) << "the head sits in the upper half";
+    EXPECT_GT(skinTop, camBottom);
+    // The frame ends on the show counter the avatar stands behind.
+    eng::Vec2 counter[4];
+    InLevel("PanelBattle/UiEnd/ShowCounter")->transform().GetWorldCorners(counter);
+    EXPECT_GT(counter[1].y, camBottom);
+    EXPECT_LT(counter[1].y, skinBottom + camHeight / 4) << "close under the body";
 }
 
 TEST_F(ResultPictureTest, AFailedSaveOrShareShowsTheObjectsAgainAndNoNotice) {
