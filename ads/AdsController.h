@@ -4,20 +4,18 @@
 // earned it; with none ready the active scene's error popup opens), for an
 // interstitial (the continuation always runs), for the start-up app-open ad
 // and for banners. Each operation forwards to the OrvoAdsController it owns.
-// This header stays free of the ad toolkit's own headers, so any screen may
-// include it. The foundation's screens reach it through IAdsController, which
-// the live copy publishes when it wakes.
+// Screens reach it through the game's host (foundation/GameHost), which this
+// folder publishes at start.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "foundation/IAdsController.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
 
 class OrvoAdsController;
 
-class AdsController : public eng::Behaviour, public IAdsController {
+class AdsController : public eng::Behaviour {
   public:
     static eng::Ref<AdsController> instance;
     std::shared_ptr<OrvoAdsController> ads;  // made when the first copy wakes
@@ -28,14 +26,14 @@ class AdsController : public eng::Behaviour, public IAdsController {
     void ShowVideo(std::function<void()> onReward, const std::string& position,
                    const std::string& rewardType);
     // onClosed always runs: after the ad, or at once when none is shown.
-    void ShowInter(std::function<void()> onClosed, const std::string& position) override;
+    void ShowInter(std::function<void()> onClosed, const std::string& position);
     // The start-up app-open ad, without pacing; onClosed always runs.
-    void ShowAppOpen(std::function<void()> onClosed, const std::string& position) override;
-    void ShowBannerAdaptive() override;
-    void ShowBannerCollap() override;
+    void ShowAppOpen(std::function<void()> onClosed, const std::string& position);
+    void ShowBannerAdaptive();
+    void ShowBannerCollap();
     void HideBanner();
     // Starts ad mediation (once the remote configuration is fetched).
     void InitAds();
     // The mediator's manually loaded ad types (the start-up overlay asks).
-    void LoadAdsManual() override;
+    void LoadAdsManual();
 };

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "editor/AvatarView.h"
-#include "editor/EditorHost.h"
 #include "editor/PanelCharacter.h"
 #include "editor/ViewPart.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiController.h"
 #include "platform/Guard.h"
@@ -238,7 +238,7 @@ void PanelUI::BtFlip() {
         else
             panelCharacter->FlipBubbleChat(indexBubbleChatSelect);
     }
-    EditorHost::Get().SubmitEventClickBt("button_flip");
+    GameHost::Get().SubmitEventClickBt("button_flip");
 }
 
 void PanelUI::SetUIBtRandomSkin() {
@@ -266,7 +266,7 @@ void PanelUI::BtRandomSkin() {
         SetUIBtRandomSkin();
         OnBtCam();
     }
-    EditorHost::Get().SubmitEventClickBt("button_random_skin");
+    GameHost::Get().SubmitEventClickBt("button_random_skin");
 }
 
 void PanelUI::ActionRadomSKin() {
@@ -308,7 +308,7 @@ void PanelUI::BtCamera() {
         UiController::instance->ClosePopupUi();
         UiController::instance->OpenPopupSavePicture();
     }
-    EditorHost::Get().SubmitEventClickBt("button_camera");
+    GameHost::Get().SubmitEventClickBt("button_camera");
     LogEvent("doll_preview");
 }
 
@@ -328,5 +328,5 @@ void PanelUI::ActionBack() {
         seamless->onPopupStart = true;
         seamless->showBattleInvite = false;
     }
-    EditorHost::Get().ForceStartGame();
+    GameHost::Get().ForceStartGame();
 }

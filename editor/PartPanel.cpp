@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "editor/AvatarView.h"
-#include "editor/EditorHost.h"
 #include "editor/ViewPart.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Component.h"
 #include "platform/Resources.h"
@@ -112,7 +112,7 @@ void PartPanel::ShowGrid(int slot) {
     if (slot < 0 || size_t(slot) >= listViewPart.size() || !listViewPart[size_t(slot)])
         throw std::runtime_error("no grid for slot " + std::to_string(slot));
     listViewPart[size_t(slot)]->gameObject()->SetActive(true);
-    EditorHost::Get().SubmitEventClickBt("button_show_" + GetNamePart(slot));
+    GameHost::Get().SubmitEventClickBt("button_show_" + GetNamePart(slot));
 }
 
 void PartPanel::SetPosFocus1(eng::GameObject* button) {
@@ -193,7 +193,7 @@ void PartPanel::BtChangePosition() {
     PlaySoundClick();
     if (ViewPart* grid = GridOnView()) grid->CreateViewChangePos();
     OffBtChangePos();
-    EditorHost::Get().SubmitEventClickBt("button_change_position");
+    GameHost::Get().SubmitEventClickBt("button_change_position");
 }
 
 // ---- unlock popup ----
@@ -225,7 +225,7 @@ bool PartPanel::RequestVideo(eng::Behaviour* requester, const std::string& rewar
     uint64_t id = ++videoRequest_;
     eng::Ref<eng::Behaviour> panel(&PanelBehaviour());
     eng::Ref<eng::Behaviour> who(requester);
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [this, panel, who, id, onReward = std::move(onReward)] {
             if (!panel) return;
             if (videoRequest_ == id) videoPending_ = false;
@@ -237,5 +237,5 @@ bool PartPanel::RequestVideo(eng::Behaviour* requester, const std::string& rewar
 }
 
 void PartPanel::ShowInter(std::function<void()> onClosed) {
-    EditorHost::Get().ShowInter(std::move(onClosed), AdPlacement());
+    GameHost::Get().ShowInter(std::move(onClosed), AdPlacement());
 }

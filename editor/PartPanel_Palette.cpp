@@ -4,8 +4,8 @@
 
 #include "editor/AvatarSlots.h"
 #include "editor/AvatarView.h"
-#include "editor/EditorHost.h"
 #include "editor/PartPanel.h"
+#include "foundation/GameHost.h"
 #include "platform/Guard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -74,7 +74,7 @@ void PartPanel::BtChooseColor() {
         MoveBackViewColor();
     else
         MoveRightViewColor();
-    EditorHost::Get().SubmitEventClickBt("button_choose_color");
+    GameHost::Get().SubmitEventClickBt("button_choose_color");
 }
 
 void PartPanel::ChangeColorPart(int c) {
@@ -122,6 +122,6 @@ void PartPanel::BtReplaceColorHair() {
         if (!avatar) throw std::runtime_error("no avatar");
         avatar->ReplaceColorHair(indexPartView);
     });
-    EditorHost::Get().SubmitEventClickBt("button_replace_color_hair");
+    GameHost::Get().SubmitEventClickBt("button_replace_color_hair");
     OnHairColorCopied();
 }

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "editor/EditorHost.h"
 #include "editor/ViewArchive.h"
+#include "foundation/GameHost.h"
 #include "foundation/LoadingController.h"
 #include "foundation/SceneType.h"
 #include "foundation/StartController.h"
@@ -285,7 +285,7 @@ void PopupEditChar::ActionEditAvatar() {
 // ---- picture view ----
 
 void PopupEditChar::BtCamera() {
-    EditorHost::Get().SubmitEventClickBt("button_camera");
+    GameHost::Get().SubmitEventClickBt("button_camera");
     PlaySoundClick();
     if (popupSavePicture) popupSavePicture->SetActive(true);
     if (popupMain) popupMain->SetActive(false);
@@ -359,7 +359,7 @@ void PopupEditChar::BtClosePopupSave() {
 void PopupEditChar::BtSave() {
     PlaySoundClick();
     AfterInterstitial(kPlacementSave, &PopupEditChar::ActionSave);
-    EditorHost::Get().SubmitEventClickBt("button_save");
+    GameHost::Get().SubmitEventClickBt("button_save");
 }
 
 void PopupEditChar::ActionSave() {
@@ -411,7 +411,7 @@ void PopupEditChar::Close() {
 
 void PopupEditChar::AfterInterstitial(const char* placement, void (PopupEditChar::*then)()) {
     eng::Ref<PopupEditChar> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self, then] {
             if (PopupEditChar* popup = self.get()) (popup->*then)();
         },

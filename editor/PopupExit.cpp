@@ -1,7 +1,7 @@
 #include "editor/PopupExit.h"
 
-#include "editor/EditorHost.h"
 #include "editor/PanelUI.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiController.h"
 #include "platform/ui/Button.h"
@@ -23,7 +23,7 @@ void PopupExit::BtYes() {
     answered_ = true;
     if (SeamlessData::instance) SeamlessData::instance->PlaySoundClick();
     eng::Ref<PopupExit> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (self && PanelUI::instance) PanelUI::instance->ActionBack();
         },
@@ -35,7 +35,7 @@ void PopupExit::BtNo() {
     answered_ = true;
     if (SeamlessData::instance) SeamlessData::instance->PlaySoundClick();
     eng::Ref<PopupExit> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (self && UiController::instance) UiController::instance->ClosePopupExit();
         },

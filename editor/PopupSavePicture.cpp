@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "editor/EditorHost.h"
 #include "editor/PanelCharacter.h"
 #include "editor/PanelUI.h"
 #include "editor/PopupPosrtCard.h"
 #include "foundation/Data.h"
 #include "foundation/GameController.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiController.h"
 #include "platform/Guard.h"
@@ -167,7 +167,7 @@ void PopupSavePicture::BtSwichFilter() {
 void PopupSavePicture::BtFlip() {
     PlaySoundClick();
     eng::Ref<PopupSavePicture> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (PopupSavePicture* p = self.get()) p->ActionFlip();
         },
@@ -190,7 +190,7 @@ void PopupSavePicture::BtSave() {
     PlaySoundClick();
     if (VelaAnalytics* analytics = VelaAnalytics::Instance()) analytics->LogEvent("doll_save");
     eng::Ref<PopupSavePicture> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (PopupSavePicture* p = self.get()) p->ActionSave();
         },
@@ -215,17 +215,17 @@ void PopupSavePicture::ActionSave() {
         seamless->onPopupFunction = true;
         seamless->optionOpenPopupFunction = OptionOpenPopupFunction::archive;
     }
-    EditorHost::Get().SubmitEventClickBt("button_save");
+    GameHost::Get().SubmitEventClickBt("button_save");
     if (GameController* game = GameController::instance.get())
         game->ForceStartGame();
     else
-        EditorHost::Get().ForceStartGame();
+        GameHost::Get().ForceStartGame();
 }
 
 void PopupSavePicture::BtBack() {
     PlaySoundClick();
     eng::Ref<PopupSavePicture> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (PopupSavePicture* p = self.get()) p->ActionBack();
         },

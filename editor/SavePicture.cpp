@@ -1,9 +1,9 @@
 #include "editor/SavePicture.h"
 
-#include "editor/EditorHost.h"
 #include "editor/PopupSavePicture.h"
 #include "editor/ShareSettings.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/UiController.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/Scene.h"
@@ -70,7 +70,7 @@ void SavePicture::ChangeModeCanvas(bool worldSpace) {
 }
 
 void SavePicture::SaveImg() {
-    EditorHost::Get().SubmitEventClickBt("button_download");
+    GameHost::Get().SubmitEventClickBt("button_download");
     WithRouter(scenceStart, [](auto& ui) { ui.OpenPopupLoadingFake(); });
     OnFrame();
     SaveToGallery([start = scenceStart](bool success) {
@@ -82,7 +82,7 @@ void SavePicture::SaveImg() {
 }
 
 void SavePicture::ShareImg() {
-    EditorHost::Get().SubmitEventClickBt("button_share");
+    GameHost::Get().SubmitEventClickBt("button_share");
     eng::Ref<SavePicture> self(this);
     const bool written = ShareToSheet(
         kShareTitle, ShareSettings::Load().StoreLink(), [self, start = scenceStart](bool shared) {

@@ -36,7 +36,7 @@ void LoadingController::Start() {
     if (seamless) seamless->isCreatedLoading = true;
     StartupSignals::OnRemoteFetchDoneEvent.Add([this] { RunSlider(); }, this);
     subscribed_ = true;
-    adsController = IAdsController::Instance();
+    adsController = &GameHost::Published();
 }
 
 void LoadingController::OnDestroy() {
@@ -51,7 +51,7 @@ void LoadingController::RunSlider() {
     SetOverlay(true);
     SetBar(0);
     auto onFull = [this] {
-        if (IAdsController* ads = adsController.get())
+        if (GameHost* ads = adsController)
             ads->ShowAppOpen([this] { ActionDelayCallBack(); }, "start_game");
         else
             ActionDelayCallBack();  // no ad facade: as when no ad is ready
@@ -81,7 +81,7 @@ void LoadingController::ActionCloseAppOpen() {
         if (!UiControllerStart::instance) throw eng::NullReferenceError();
         UiControllerStart::instance->OpenPopupStart();
     });
-    if (IAdsController* ads = adsController.get()) {
+    if (GameHost* ads = adsController) {
         eng::Guard("LoadingController: banner", [ads] { ads->ShowBannerAdaptive(); });
         eng::Guard("LoadingController: manual ad loads", [ads] { ads->LoadAdsManual(); });
     }

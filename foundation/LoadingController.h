@@ -6,7 +6,7 @@
 // fills in 1 s.
 #include <memory>
 
-#include "foundation/IAdsController.h"
+#include "foundation/GameHost.h"
 #include "foundation/SceneType.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -24,7 +24,7 @@ class LoadingController : public eng::Behaviour {
 
     eng::Ref<eng::Image> imgSlider;          // content: the bar, filled 0 to 1
     eng::Ref<eng::GameObject> popupLoading;  // content: the overlay
-    BehaviourLink<IAdsController> adsController;
+    GameHost* adsController = nullptr;  // the game's host, taken at start
     std::shared_ptr<eng::AsyncOperation> asyncOperation;
     bool _isLoadingDone = true;  // no load runs
 

@@ -2,7 +2,7 @@
 
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
-#include "foundation/IAdsController.h"
+#include "foundation/GameHost.h"
 #include "foundation/SceneUi.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Layout.h"
@@ -61,10 +61,8 @@ void PopupRate::Submit() {
 
 void PopupRate::BtClose() {
     PlaySoundClick();
-    IAdsController* ads = IAdsController::Instance().get();
-    if (!ads) return ActionClose();
     eng::Ref<PopupRate> self(this);
-    ads->ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (self) self->ActionClose();
         },

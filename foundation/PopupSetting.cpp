@@ -2,7 +2,7 @@
 
 #include "foundation/Data.h"
 #include "foundation/GameAnalytics.h"
-#include "foundation/IAdsController.h"
+#include "foundation/GameHost.h"
 #include "platform/Layout.h"
 #include "platform/services/DeviceProfile.h"
 
@@ -75,10 +75,9 @@ void PopupSetting::ChangeSound() {
 
 void PopupSetting::BtOk() {
     PlaySoundClick();
-    IAdsController* ads = IAdsController::Instance().get();
-    if (Data::ShowInter() && ads) {
+    if (Data::ShowInter()) {
         eng::Ref<PopupSetting> self(this);
-        ads->ShowInter(
+        GameHost::Get().ShowInter(
             [self] {
                 if (self) self->ActionClose();
             },

@@ -19,7 +19,7 @@ void UiController::Serialize(eng::Fields& f) {
 void UiController::Awake() {
     instance = this;
     transformPanelMain = panelMain ? &panelMain->transform() : nullptr;
-    adsController = IAdsController::Instance();
+    adsController = &GameHost::Published();
     canvasMain = GetComponent<eng::Canvas>();
     SceneUi::Register("GamePlay", this);
 }

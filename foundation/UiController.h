@@ -3,7 +3,7 @@
 // panel and the avatar canvas, and the editor's popups under the main panel.
 // Shared code reaches it by the scene's name through SceneUi.
 #include "foundation/BehaviourLink.h"
-#include "foundation/IAdsController.h"
+#include "foundation/GameHost.h"
 #include "foundation/PopupRouter.h"
 #include "foundation/SceneUi.h"
 #include "platform/Component.h"
@@ -26,7 +26,7 @@ class UiController : public eng::Behaviour, public SceneUi {
         _notificationShare, _notificationNotSaved, _screenQuit, _popupRate;
     eng::Ref<eng::Canvas> canvasMain;  // the canvas on this object
     eng::Ref<eng::GameObject> camEx;   // content: what the picture saver captures
-    BehaviourLink<IAdsController> adsController;
+    GameHost* adsController = nullptr;  // the game's host, taken when it wakes
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "editor/EditorHost.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartController.h"
 #include "foundation/Wallet.h"
@@ -96,7 +96,7 @@ void BtWatchVideoInShop::ShowSoldOut() {
 void BtWatchVideoInShop::RequestVideo(const std::string& position, const std::string& rewardType,
                                       void (BtWatchVideoInShop::*then)()) {
     eng::Ref<BtWatchVideoInShop> self(this);
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [self, then] {
             if (self) (self.get()->*then)();
         },

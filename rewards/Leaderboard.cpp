@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "editor/EditorHost.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/LoadingController.h"
 #include "foundation/PopupStart.h"
 #include "foundation/SceneType.h"
@@ -170,7 +170,7 @@ eng::Routine Leaderboard::ShowRoutine(int oldRank, int rank, std::function<void(
 
 void Leaderboard::BtMoreHeart() {
     eng::Ref<Leaderboard> self(this);
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [self] {
             if (!self) return;
             // A damaged balance is not written over; the list stays as it is.

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "editor/EditorHost.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/GameObject.h"
@@ -209,7 +209,7 @@ void PopupDaily::BtClose() {
     PlaySoundClick();
     if (int(eng::Time::time()) >= kInterAfterSeconds && Data::ShowInter()) {
         eng::Ref<PopupDaily> self(this);
-        EditorHost::Get().ShowInter(
+        GameHost::Get().ShowInter(
             [self] {
                 if (self) self->ActionClose();
             },

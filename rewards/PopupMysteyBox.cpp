@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/EditorHost.h"
 #include "editor/ViewArchive.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartController.h"
 #include "foundation/UiControllerStart.h"
@@ -186,7 +186,7 @@ void PopupMysteyBox::BtWishVideo() {
     LogEvent("mystery_start", "type", "purchase");
     PlaySoundClick();
     eng::Ref<PopupMysteyBox> self(this);
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [self] {
             if (self) self->ActionSpin();
         },

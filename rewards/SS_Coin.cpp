@@ -1,8 +1,8 @@
 #include "rewards/SS_Coin.h"
 
-#include "editor/EditorHost.h"
 #include "foundation/CountCoin.h"
 #include "foundation/FxCoin.h"
+#include "foundation/GameHost.h"
 #include "foundation/Wallet.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
@@ -25,7 +25,7 @@ void SS_Coin::Awake() {
 
 void SS_Coin::BtVideo() {
     eng::Ref<SS_Coin> self(this);
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [self] {
             if (self) self->ActionAddCoin();
         },

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "editor/EditorHost.h"
 #include "foundation/CountCoin.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/Wallet.h"
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
@@ -186,7 +186,7 @@ void SS_DailyDeal::BtBuy(int slot) {
     if (Owned(slot)) return;
     if (VideoSlot(slot)) {
         eng::Ref<SS_DailyDeal> self(this);
-        EditorHost::Get().ShowVideo(
+        GameHost::Get().ShowVideo(
             [self, slot] {
                 if (self) self->ActionUnlock(slot);
             },

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "battles/BattleHost.h"
+#include "battles/ViewScore.h"
 #include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattle.h"
-#include "battles/ViewScore.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/records/DefaultCharacter.h"
 #include "platform/Guard.h"
@@ -70,8 +70,8 @@ void AvatarBattle::Awake() {
         if (PanelBattle* panel = PanelBattle::instance.get()) panel->SetIndexTransform(2);
     };
     ViewCharacterDefault();
-    BattleHost::LogEvent("event_home", "event", "battle");
-    BattleHost::LogEvent("battle_start", "battle_type", "free_battle");
+    GameHost::Get().LogEvent("event_home", "event", "battle");
+    GameHost::Get().LogEvent("battle_start", "battle_type", "free_battle");
 }
 
 void AvatarBattle::OnDestroy() {

@@ -1,6 +1,6 @@
 #include "battles/free/BattleController.h"
 
-#include "battles/BattleHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/SceneType.h"
 
 ENG_REGISTER_COMPONENT(BattleController);
@@ -32,7 +32,7 @@ void BattleController::ForceStartGame() {
     if (asyncOperation && !asyncOperation->cancelled())
         asyncOperation->allowSceneActivation = true;
     else
-        BattleHost::LoadScene(SceneType::Start);
+        GameHost::Get().LoadScene(SceneType::Start);
 }
 
 void BattleController::OnOffPanelBattle(bool status) {

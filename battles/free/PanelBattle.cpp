@@ -4,17 +4,16 @@
 #include <exception>
 #include <utility>
 
-#include "battles/BattleHost.h"
 #include "battles/ViewScore.h"
 #include "battles/WaitCountDown.h"
 #include "battles/free/AvatarBattle.h"
 #include "battles/free/AvatarFake.h"
 #include "battles/free/BattleController.h"
+#include "battles/free/ScreenShotBattle.h"
 #include "battles/free/UiBattle.h"
 #include "battles/free/UiBattleController.h"
-#include "battles/free/ScreenShotBattle.h"
-#include "editor/EditorHost.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/Wallet.h"
 #include "platform/Log.h"
@@ -146,7 +145,7 @@ void PanelBattle::ActionPreview() {
 }
 
 void PanelBattle::BtBackPreview() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     Show(btBackpreview, false);
     if (UiBattleController* host = UiBattleController::instance.get()) host->OnUiBattle();
     if (BattleController* host = BattleController::instance.get()) host->OnOffPanelBattle(false);
@@ -154,7 +153,7 @@ void PanelBattle::BtBackPreview() {
 }
 
 void PanelBattle::BtStartEditName() {
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [self = eng::Ref<PanelBattle>(this)] {
             if (self) self->ActionEditName();
         },
@@ -195,14 +194,14 @@ void PanelBattle::OnOffObjEditName(bool show) {
 // ---- the match ----
 
 void PanelBattle::BtSubmit() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     Show(btSubmit, false);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self = eng::Ref<PanelBattle>(this)] {
             if (self) self->ActionSubmit();
         },
         "battle");
-    BattleHost::LogEvent("battle_submit");
+    GameHost::Get().LogEvent("battle_submit");
 }
 
 void PanelBattle::ActionSubmit() {
@@ -288,7 +287,7 @@ void PanelBattle::ClosePopupRewardedKey() {
 }
 
 void PanelBattle::BtHome() {
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self = eng::Ref<PanelBattle>(this)] {
             if (self) self->ActionHome();
         },

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "battles/BattleHost.h"
 #include "battles/free/CoinFly.h"
 #include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattleController.h"
+#include "foundation/GameHost.h"
 #include "foundation/Wallet.h"
 #include "platform/Random.h"
 #include "platform/tween/Tweens.h"
@@ -65,7 +65,7 @@ void BtGetRewardedKey::OnTap() {
     if (!popup || opened_) return;
     popup->countKey += 1;
     if (popup->countKey > PopupRewardKey::kKeys) return;
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     opened_ = true;
     if (btMe) btMe->SetInteractable(false);
     const size_t index = size_t(popup->countKey - 1);

@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "ads/Advertisements.h"
-#include "battles/BattleHost.h"
 #include "battles/free/CoinFly.h"
 #include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattleController.h"
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/PopupError.h"
 #include "foundation/Wallet.h"
 #include "platform/tween/Tweens.h"
@@ -57,8 +55,6 @@ void PopupWin::Awake() {
     if (btGetCoin) btGetCoin->onClick.Add([this] { BtGetCoin(); }, this);
     if (btBonusCoin) btBonusCoin->onClick.Add([this] { BtBonusCoin(); }, this);
     PopupError::OnCloseInBattle.Add([this] { GetCoinWhenNoAds(); }, this);
-    if (Advertisements* ads = Advertisements::instance.get())
-        ads->OnRewardedClosed.Add([this](const AdEventData&) { OnVideoClosed(); }, this);
 }
 
 void PopupWin::OnEnable() {
@@ -80,7 +76,6 @@ void PopupWin::OnEnable() {
 
 void PopupWin::OnDestroy() {
     PopupError::OnCloseInBattle.Remove(this);
-    if (Advertisements* ads = Advertisements::instance.get()) ads->OnRewardedClosed.Remove(this);
     if (instance.get() == this) instance = nullptr;
 }
 
@@ -136,7 +131,7 @@ void PopupWin::Collect(const char* countName, int posIndex, int hearts, float cl
 }
 
 void PopupWin::BtGetCoin() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     GetCoinWhenNoAds();
 }
 
@@ -148,16 +143,20 @@ void PopupWin::GetCoinWhenNoAds() {
 
 void PopupWin::BtBonusCoin() {
     if (paid_ || videoPending_) return;
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     SetButtons(false);
     videoPending_ = true;
-    EditorHost::Get().ShowVideo(
+    GameHost::Get().ShowVideo(
         [self = eng::Ref<PopupWin>(this)] {
             if (!self || self->paid_) return;
             self->videoPending_ = false;
             self->Collect("UpdateHeartBobus", 1, self->heartBonus * kVideoTimes, kCloseAfterCount);
         },
-        "battle", "coin");
+        "battle", "coin",
+        // Only a close without the reward pays the plain hearts here.
+        [self = eng::Ref<PopupWin>(this)](GameHost::NoReward end) {
+            if (self && end == GameHost::NoReward::Closed) self->OnVideoClosed();
+        });
 }
 
 void PopupWin::OnVideoClosed() {

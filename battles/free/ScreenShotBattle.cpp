@@ -1,8 +1,7 @@
 #include "battles/free/ScreenShotBattle.h"
 
-#include "battles/BattleHost.h"
 #include "battles/free/UiBattleController.h"
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "platform/Guard.h"
 #include "platform/ui/Canvas.h"
 
@@ -26,7 +25,7 @@ void ScreenShotBattle::Serialize(eng::Fields& f) {
 void ScreenShotBattle::OnSaveScreenshotTapped(int option) {
     optionTap = option;
     eng::Ref<ScreenShotBattle> self(this);
-    EditorHost::Get().ShowInter(
+    GameHost::Get().ShowInter(
         [self] {
             if (self) self->ActionTap();
         },
@@ -58,7 +57,7 @@ eng::Canvas* ScreenShotBattle::CaptureCanvas() {
 }
 
 void ScreenShotBattle::SaveImg() {
-    BattleHost::LogEvent("battle_screenshot");
+    GameHost::Get().LogEvent("battle_screenshot");
     OpenPopupLoadingFake();
     SaveToGllery();
 }
@@ -72,7 +71,7 @@ void ScreenShotBattle::SaveToGllery() {
 }
 
 void ScreenShotBattle::ShareImg() {
-    BattleHost::LogEvent("battle_share");
+    GameHost::Get().LogEvent("battle_share");
     ShareToSheet("", "", [](bool shared) {
         if (shared) CreateNotiShare();
     });

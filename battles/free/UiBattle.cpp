@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "battles/BattleHost.h"
 #include "battles/DressNotice.h"
 #include "battles/free/AvatarBattle.h"
 #include "battles/free/BattleController.h"
 #include "battles/free/PanelBattle.h"
 #include "editor/AvatarSlots.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
@@ -86,7 +86,7 @@ AvatarView* UiBattle::Avatar() {
 }
 
 void UiBattle::PlaySoundClick() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
 }
 
 bool UiBattle::ItemUnlocked(int slot, int item) const {

@@ -1,6 +1,6 @@
 #include "battles/free/UiBattleController.h"
 
-#include "ads/AdsController.h"
+#include "foundation/GameHost.h"
 #include "foundation/QuitScreen.h"
 #include "platform/Guard.h"
 
@@ -19,7 +19,7 @@ void UiBattleController::Awake() {
     if (eng::Canvas* c = gameObject()->GetComponentInParent<eng::Canvas>())
         canvasMain = c->rootCanvas();
     SceneUi::Register("Battle", this);
-    if (AdsController* ads = AdsController::instance.get()) ads->ShowBannerAdaptive();
+    GameHost::Get().ShowBannerAdaptive();
 }
 
 void UiBattleController::Start() {

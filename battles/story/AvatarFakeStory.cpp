@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battles/BattleHost.h"
 #include "battles/ViewScore.h"
 #include "battles/story/AvatarBS.h"
 #include "battles/story/BattleStoryRecords.h"
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/PanelBattleStory.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "platform/Guard.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -236,7 +236,7 @@ void AvatarFakeStory::EndAddPoint() {
 }
 
 void AvatarFakeStory::OnPopupWin() {
-    BattleHost::ShowInter(
+    GameHost::Get().ShowInter(
         [self = eng::Ref<AvatarFakeStory>(this)] {
             if (self) self->ActionPopupWin();
         },

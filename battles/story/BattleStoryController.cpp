@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battles/BattleHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -55,10 +55,10 @@ void BattleStoryController::CreateLevel() {
 
 void BattleStoryController::LoadLevel() {
     openMap = false;
-    BattleHost::LoadScene(SceneType::BattleStory);
+    GameHost::Get().LoadScene(SceneType::BattleStory);
 }
 
 void BattleStoryController::LoadMap() {
     openMap = true;
-    BattleHost::LoadScene(SceneType::BattleStory);
+    GameHost::Get().LoadScene(SceneType::BattleStory);
 }

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "battles/BattleHost.h"
 #include "battles/story/ChooseCharBattleStory.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -54,7 +54,7 @@ void BtSelectLevelBattleStory::SetUi(int levelUnlock, const std::vector<eng::Spr
 
 void BtSelectLevelBattleStory::OnTap() {
     if (!unlock) return;
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (SeamlessData* sd = SeamlessData::instance.get())
         sd->levelBattleStory = ChooseCharBattleStory::GetLevelReal(indexMe);
     if (ChooseCharBattleStory* map = chooseCharBattleStory.get()) map->BtPlay();

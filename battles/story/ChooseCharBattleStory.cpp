@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "battles/BattleHost.h"
 #include "battles/story/BattleStoryController.h"
 #include "battles/story/BattleStoryRecords.h"
 #include "battles/story/BtSelectLevelBattleStory.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/PopupStart.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Guard.h"
@@ -81,17 +81,17 @@ void ChooseCharBattleStory::BtPlay() {
 }
 
 void ChooseCharBattleStory::BtBack() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (!inScenceBattle) {
         gameObject()->SetActive(false);
         return;
     }
     if (SeamlessData* sd = SeamlessData::instance.get()) sd->onPopupStart = true;
-    BattleHost::LoadScene(SceneType::Start);
+    GameHost::Get().LoadScene(SceneType::Start);
 }
 
 void ChooseCharBattleStory::BtFreePK() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (SeamlessData* sd = SeamlessData::instance.get())
         sd->indexCharBattle = eng::Random::Range(0, 4);
     BattleStoryController::LoadLevel();

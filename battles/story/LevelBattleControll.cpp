@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "battles/BattleHost.h"
 #include "battles/story/AvatarBS.h"
 #include "battles/story/PanelBattleStory.h"
 #include "battles/story/UIBS.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "platform/JsonRecord.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -36,7 +36,7 @@ void LevelBattleControll::Awake() {
     const int index = Level() - 1;
     if (!Data::GetFirst_start_level(index)) {
         Data::SetFirst_start_level(index, true);
-        BattleHost::LogEvent("first_time_level_" + std::to_string(index));
+        GameHost::Get().LogEvent("first_time_level_" + std::to_string(index));
     }
 }
 
@@ -62,10 +62,10 @@ void LevelBattleControll::OffAllAvatar() {
 
 void LevelBattleControll::UnlockNewLevel() {
     const int unlock = Data::LevelBattleStoryUnlock();
-    BattleHost::LogEvent("battle_level_number_" + std::to_string(unlock));
+    GameHost::Get().LogEvent("battle_level_number_" + std::to_string(unlock));
     PanelBattleStory* panel = PanelBattleStory::instance.get();
     const bool win = panel && panel->userWin;
-    BattleHost::LogEvent("battle_complete",
+    GameHost::Get().LogEvent("battle_complete",
                          {{"battle_result", win ? "True" : "False"},
                           {"your_score", std::to_string(panel ? panel->pointAvatar : 0)},
                           {"bot_score", std::to_string(panel ? panel->pointAvatarFake : 0)}});

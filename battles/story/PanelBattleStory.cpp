@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "battles/BattleHost.h"
 #include "battles/CreateFxPoin.h"
 #include "battles/FxAddPoint.h"
 #include "battles/ViewScore.h"
@@ -18,6 +17,7 @@
 #include "battles/story/UIBS.h"
 #include "battles/story/UiBattleS.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/Wallet.h"
 #include "platform/Guard.h"
@@ -171,7 +171,7 @@ void PanelBattleStory::ActionPreview() {
 }
 
 void PanelBattleStory::BtBackPreview() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     Show(btBackpreview, false);
     Show(btEditName, false);
     gameObject()->SetActive(false);
@@ -182,7 +182,7 @@ void PanelBattleStory::BtBackPreview() {
 
 void PanelBattleStory::BtStartEditName() {
     if (editingName) return;
-    BattleHost::ShowVideo(
+    GameHost::Get().ShowVideo(
         [self = eng::Ref<PanelBattleStory>(this)] {
             if (self) self->ActionEditName();
         },
@@ -228,11 +228,11 @@ void PanelBattleStory::OffConfirmeditName() {
 // ---- submit and match ----
 
 void PanelBattleStory::BtSubmit() {
-    BattleHost::LogEvent("battle_submit");
-    BattleHost::PlaySoundClick();
+    GameHost::Get().LogEvent("battle_submit");
+    GameHost::Get().PlaySoundClick();
     Show(boxCoin, false);
     Show(btSubmit, false);
-    BattleHost::ShowInter(
+    GameHost::Get().ShowInter(
         [self = eng::Ref<PanelBattleStory>(this)] {
             if (self) self->ActionSubmit();
         },
@@ -446,12 +446,12 @@ void PanelBattleStory::ShowUiEnd() {
 }
 
 void PanelBattleStory::BtNextLevel() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     ActionNext();
 }
 
 void PanelBattleStory::ActionNext() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     const int next = Level();  // the next level's index
     if (next >= BattleStoryController::kLevelCount) {
         // After the last level there is none to play: the level map.
@@ -463,8 +463,8 @@ void PanelBattleStory::ActionNext() {
 }
 
 void PanelBattleStory::BtReplay() {
-    BattleHost::LogEvent("repeat_level_" + std::to_string(Level() - 1));
-    BattleHost::PlaySoundClick();
+    GameHost::Get().LogEvent("repeat_level_" + std::to_string(Level() - 1));
+    GameHost::Get().PlaySoundClick();
     if (SeamlessData* sd = SeamlessData::instance.get()) {
         sd->dontShowChatBattle = true;
         sd->levelBattleStory = Level() - 1;
@@ -473,7 +473,7 @@ void PanelBattleStory::BtReplay() {
 }
 
 void PanelBattleStory::BtHome() {
-    BattleHost::ShowInter(
+    GameHost::Get().ShowInter(
         [self = eng::Ref<PanelBattleStory>(this)] {
             if (self) self->ActionHome();
         },
@@ -482,14 +482,14 @@ void PanelBattleStory::BtHome() {
 
 void PanelBattleStory::ActionHome() {
     if (SeamlessData* sd = SeamlessData::instance.get()) sd->onPopupStart = true;
-    BattleHost::LoadScene(SceneType::Start);
+    GameHost::Get().LoadScene(SceneType::Start);
 }
 
 void PanelBattleStory::BtBackToSelectLevel() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     DelayOpenRate();
     if (SeamlessData* sd = SeamlessData::instance.get()) sd->onPopupStart = true;
-    BattleHost::LoadScene(SceneType::Start);
+    GameHost::Get().LoadScene(SceneType::Start);
 }
 
 void PanelBattleStory::DelayOpenRate() {
@@ -501,8 +501,8 @@ void PanelBattleStory::DelayOpenRate() {
 }
 
 void PanelBattleStory::BtRank() {
-    BattleHost::LogEvent("wwin_batte_rank", "event", "rank");
-    BattleHost::PlaySoundClick();
+    GameHost::Get().LogEvent("wwin_batte_rank", "event", "rank");
+    GameHost::Get().PlaySoundClick();
     OpenPopupRank();
 }
 
@@ -521,22 +521,22 @@ void PanelBattleStory::OpenPopupRank() {
 }
 
 void PanelBattleStory::GotoAvatar() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (SeamlessData* sd = SeamlessData::instance.get()) {
         sd->optionOpenPopupFunction = OptionOpenPopupFunction::create;
         sd->onPopupFunction = true;
     }
-    BattleHost::LoadScene(SceneType::Start);
+    GameHost::Get().LoadScene(SceneType::Start);
 }
 
 void PanelBattleStory::GotoBattle() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (SeamlessData* sd = SeamlessData::instance.get())
         sd->indexCharBattle = eng::Random::Range(0, 4);
     BattleStoryController::LoadLevel();
 }
 
 void PanelBattleStory::BtClosePopupEndBattle() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     Show(popupEndBattle, false);
 }

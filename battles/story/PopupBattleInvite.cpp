@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battles/BattleHost.h"
 #include "battles/story/BattleStoryController.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiController.h"
 #include "foundation/UiControllerStart.h"
@@ -31,16 +31,16 @@ void PopupBattleInvite::OnEnable() {
 }
 
 void PopupBattleInvite::BtYes() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     // With every level open there is no newer one: the last level waits.
     if (SeamlessData* sd = SeamlessData::instance.get())
         sd->levelBattleStory =
             BattleStoryController::ClampLevelIndex(Data::LevelBattleStoryUnlock());
-    BattleHost::LoadScene(SceneType::BattleStory);
+    GameHost::Get().LoadScene(SceneType::BattleStory);
 }
 
 void PopupBattleInvite::BtNo() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (eng::SceneManager::ActiveSceneName() == "Start") {
         UiControllerStart* ui = UiControllerStart::instance.get();
         if (!ui) return;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/Advertisements.h"
-#include "battles/BattleHost.h"
 #include "battles/story/LevelBattleControll.h"
 #include "battles/story/PanelBattleStory.h"
 #include "battles/story/UiBattleS.h"
 #include "foundation/Data.h"
 #include "foundation/FxCoin.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/Wallet.h"
 #include "platform/Layout.h"
@@ -62,17 +61,9 @@ void PopupGetRewardBattleStory::Awake() {
     }
     if (btWatchAds) btWatchAds->onClick.Add([this] { OnAdTapped(); }, this);
     if (btNoAds) btNoAds->onClick.Add([this] { OnNoTapped(); }, this);
-    if (Advertisements* ads = Advertisements::instance.get()) {
-        ads->OnRewardedClosed.Add([this](const AdEventData&) { OnVideoClosed(); }, this);
-        ads->OnRewardedShowFailed.Add([this](const AdEventData&) { OnVideoClosed(); }, this);
-    }
 }
 
 void PopupGetRewardBattleStory::OnDestroy() {
-    if (Advertisements* ads = Advertisements::instance.get()) {
-        ads->OnRewardedClosed.Remove(this);
-        ads->OnRewardedShowFailed.Remove(this);
-    }
     if (instance.get() == this) instance = nullptr;
 }
 
@@ -136,7 +127,7 @@ void PopupGetRewardBattleStory::SetButtons(bool on) {
 
 void PopupGetRewardBattleStory::OnAdTapped() {
     if (paid_ || videoPending_) return;
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     startMoving = false;
     // From the base reward each time, so a second try never multiplies twice.
     heartBonus = BaseHearts() * Multiplier();
@@ -144,11 +135,14 @@ void PopupGetRewardBattleStory::OnAdTapped() {
     if (textRewardCoinBonus) textRewardCoinBonus->SetText(std::to_string(heartBonus));
     SetButtons(false);
     videoPending_ = true;
-    BattleHost::ShowVideo(
+    GameHost::Get().ShowVideo(
         [self = eng::Ref<PopupGetRewardBattleStory>(this)] {
             if (self) self->ActionAfterVideo();
         },
-        "battle", "coin");
+        "battle", "coin",
+        [self = eng::Ref<PopupGetRewardBattleStory>(this)](GameHost::NoReward) {
+            if (self) self->OnVideoClosed();
+        });
     // No video to show: the scene's error popup opened; the player may choose again.
     UiBattleS* host = UiBattleS::instance.get();
     if (videoPending_ && host && host->_popupError) {
@@ -176,12 +170,12 @@ void PopupGetRewardBattleStory::ActionAfterVideo() {
 void PopupGetRewardBattleStory::OnNoTapped() {
     if (paid_ || videoPending_) return;
     heartBonus = BaseHearts();
-    BattleHost::ShowInter(
+    GameHost::Get().ShowInter(
         [self = eng::Ref<PopupGetRewardBattleStory>(this)] {
             if (self) self->ActionClose();
         },
         "battle");
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     SetButtons(false);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battles/BattleHost.h"
+#include "foundation/GameHost.h"
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
 
@@ -65,7 +65,7 @@ void ScreenShotBattleS::ChangeModeCanvas(bool on) {
 }
 
 void ScreenShotBattleS::SaveImg() {
-    BattleHost::LogEvent("battle_screenshot");
+    GameHost::Get().LogEvent("battle_screenshot");
     SaveToGllery();
 }
 
@@ -79,7 +79,7 @@ void ScreenShotBattleS::SaveToGllery() {
 }
 
 void ScreenShotBattleS::ShareImg() {
-    BattleHost::LogEvent("battle_share");
+    GameHost::Get().LogEvent("battle_share");
     eng::Ref<ScreenShotBattleS> self(this);
     ShareToSheet("", "", [self](bool shared) {
         if (ScreenShotBattleS* s = self.get(); s && shared) s->CreateNotiShare();

@@ -7,8 +7,8 @@
 #include "battles/story/IPanelBattleStory.h"
 #include "battles/story/LevelBattleControll.h"
 #include "editor/AvatarSlots.h"
-#include "editor/EditorHost.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/LoadingController.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/Wallet.h"
@@ -187,7 +187,7 @@ void UIBS::ActionBack() {
     if (LoadingController::instance)
         LoadingController::instance->LoadToScene(SceneType::Start);
     else
-        EditorHost::Get().ForceStartGame();
+        GameHost::Get().ForceStartGame();
 }
 
 // ---- preview gate ----

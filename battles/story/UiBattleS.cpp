@@ -1,6 +1,6 @@
 #include "battles/story/UiBattleS.h"
 
-#include "ads/AdsController.h"
+#include "foundation/GameHost.h"
 #include "foundation/QuitScreen.h"
 #include "platform/Layout.h"
 
@@ -11,7 +11,7 @@ eng::Ref<UiBattleS> UiBattleS::instance;
 void UiBattleS::Awake() {
     instance = this;
     SceneUi::Register("BattleStory", this);
-    if (AdsController* ads = AdsController::instance.get()) ads->ShowBannerAdaptive();
+    GameHost::Get().ShowBannerAdaptive();
 }
 
 void UiBattleS::OnDestroy() {

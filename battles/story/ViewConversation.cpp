@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battles/BattleHost.h"
 #include "battles/story/LevelBattleControll.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Layout.h"
 #include "platform/tween/Tweens.h"
@@ -107,7 +107,7 @@ void ViewConversation::StopTyping() {
 }
 
 void ViewConversation::BtNext() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     StopTyping();
     if (LevelBattleControll* level = levelBattleControll.get()) level->OnOffUiBattle(false);
     if (listFirst) listFirst->SetActive(false);
@@ -148,7 +148,7 @@ void ViewConversation::SetText() {
 }
 
 void ViewConversation::BtContinue() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     NextViewText();
 }
 
@@ -169,7 +169,7 @@ void ViewConversation::OffText() {
 }
 
 void ViewConversation::BtStart() {
-    BattleHost::PlaySoundClick();
+    GameHost::Get().PlaySoundClick();
     if (AnimPart* pulse = animPart.get()) pulse->EndAnim();
     if (LevelBattleControll* level = levelBattleControll.get()) level->OnOffUiBattle(true);
     StopTyping();

@@ -18,7 +18,7 @@
 #include "editor/BtCreateBubbleChat.h"
 #include "editor/BtCreateSticker.h"
 #include "editor/BtSelectPart.h"
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "editor/PanelCharacter.h"
 #include "editor/PanelUI.h"
 #include "editor/ViewPart.h"
@@ -50,7 +50,7 @@ class EditorTest : public testsupport::TestBase {
         eng::Random::Seed(7);
         eng::Screen::SetSize(540, 960);
         host = std::make_shared<FakeHost>();
-        EditorHost::Install(host);
+        GameHost::Fake(host);
         MakeAnalytics();
     }
     // The test's cross-scene state carries no avatar seeds, which its

@@ -448,7 +448,7 @@ TEST_F(ItemGridTest, RewardForADestroyedButtonOrPanelDoesNothing) {
 }
 
 TEST_F(ItemGridTest, WithNoVideoReadyTheErrorPopupOpensAndNothingUnlocks) {
-    EditorHost::Install(nullptr);
+    GameHost::Fake(nullptr);
     eng::GameObject::Create("AdsController")->AddComponent<AdsController>();
     ASSERT_NE(OpenEditor(), nullptr);
     ShowGrid(kHat);

@@ -299,7 +299,7 @@ TEST_F(PopupEditCharTest, ADeleteOfAVanishedAvatarWritesNothingAndStillCloses) {
 TEST_F(PopupEditCharTest, EditAgainOpensTheEditorInLibraryModeAfterTheInterstitial) {
     // The game's own ad facade answers: no ad ready, so the continuation
     // runs at once.
-    EditorHost::Install(nullptr);
+    GameHost::Fake(nullptr);
     Store({Saved(3, "3"), Saved(44, "Lena", true)});
     OpenArchive();
     ASSERT_TRUE(AdsController::instance);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
@@ -40,7 +40,7 @@ class HomeTest : public testsupport::TestBase {
         TestBase::SetUp();
         eng::WallClock::SetFixed(kNow, 0);
         host = std::make_shared<testsupport::FakeHost>();
-        EditorHost::Install(host);
+        GameHost::Fake(host);
         auto seeds = eng::Resources::LoadJson("Data/Seeds");
         ASSERT_TRUE(seeds && seeds->contains("dataAvatarMB"));
         boxSeed_ = (*seeds)["dataAvatarMB"].get<std::string>();

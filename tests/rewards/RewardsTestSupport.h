@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/GameObject.h"
@@ -35,7 +35,7 @@ class RewardsTest : public GameSceneTest {
         eng::Resources::ClearCache();
         eng::FirebaseAnalytics::Reset();
         host = std::make_shared<FakeHost>();
-        EditorHost::Install(host);
+        GameHost::Fake(host);
         LoadStart();
         ASSERT_NE(router, nullptr);
     }
@@ -51,7 +51,7 @@ class RewardsTest : public GameSceneTest {
         Frames(1);
     }
     void TearDown() override {
-        EditorHost::Install(nullptr);
+        GameHost::Fake(nullptr);
         VelaAnalytics::instance = nullptr;
         GameSceneTest::TearDown();
     }

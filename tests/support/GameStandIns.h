@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins the game-level fixtures share: a host in place of the ad facade,
-// the scene change and the button report; analytics switched on, its events
+// Stand-ins the game-level fixtures share: a host in place of the game's
+// (ads, leaving the editor, button reports); analytics switched on, its events
 // recorded by the Firebase stand-in; and the home scene's popup router over a
 // canvas.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -18,13 +18,16 @@
 
 namespace testsupport {
 
-// Rewarded requests wait until the test rewards them; interstitials close at
-// once unless held. Leaving the scene and button reports are counted.
-class FakeHost : public EditorHost {
+// Rewarded requests wait until the test rewards them (or ends them without
+// the reward); interstitials close at once unless held. Leaving the scene and
+// button reports are counted. Scene loads, the click sound and other analytics
+// go to the game's own host.
+class FakeHost : public GameHost {
   public:
     struct Video {
         std::function<void()> onReward;
         std::string position, rewardType;
+        std::function<void(NoReward)> onNoReward;
     };
     std::vector<Video> videos;
     std::vector<std::string> inters;
@@ -33,9 +36,9 @@ class FakeHost : public EditorHost {
     int leaves = 0;
     std::vector<std::string> clicks;
 
-    void ShowVideo(std::function<void()> onReward, const std::string& position,
-                   const std::string& rewardType) override {
-        videos.push_back({std::move(onReward), position, rewardType});
+    void ShowVideo(std::function<void()> onReward, const std::string& position, const std::string& rewardType,
+                   std::function<void(NoReward)> onNoReward) override {
+        videos.push_back({std::move(onReward), position, rewardType, std::move(onNoReward)});
     }
     void ShowInter(std::function<void()> onClosed, const std::string& position) override {
         inters.push_back(position);
@@ -47,6 +50,23 @@ class FakeHost : public EditorHost {
     void ForceStartGame() override { leaves++; }
     void SubmitEventClickBt(const std::string& nameBt) override { clicks.push_back(nameBt); }
 
+    void ShowAppOpen(std::function<void()> onClosed, const std::string& position) override {
+        Published().ShowAppOpen(std::move(onClosed), position);
+    }
+    void ShowBannerAdaptive() override { Published().ShowBannerAdaptive(); }
+    void ShowBannerCollap() override { Published().ShowBannerCollap(); }
+    void LoadAdsManual() override { Published().LoadAdsManual(); }
+    void LoadScene(SceneType scene) override { Published().LoadScene(scene); }
+    void PlaySoundClick() override { Published().PlaySoundClick(); }
+    void LogEvent(const std::string& eventName) override { Published().LogEvent(eventName); }
+    void LogEvent(const std::string& eventName, const std::string& paramName,
+                  const std::string& paramValue) override {
+        Published().LogEvent(eventName, paramName, paramValue);
+    }
+    void LogEvent(const std::string& eventName, const Params& params) override {
+        Published().LogEvent(eventName, params);
+    }
+
     // Earns the reward of request k (the last one by default).
     void Reward(int k = -1) {
         ASSERT_FALSE(videos.empty()) << "no rewarded request to reward";
@@ -55,6 +75,14 @@ class FakeHost : public EditorHost {
         // A copy: the reward may ask for another video.
         auto fn = videos[i].onReward;
         if (fn) fn();
+    }
+    // Ends request k (the last one by default) without its reward.
+    void EndWithoutReward(NoReward how, int k = -1) {
+        ASSERT_FALSE(videos.empty()) << "no rewarded request to end";
+        size_t i = k < 0 ? videos.size() - 1 : size_t(k);
+        ASSERT_LT(i, videos.size());
+        auto fn = videos[i].onNoReward;
+        if (fn) fn(how);
     }
     void CloseHeldInters() {
         auto held = std::move(heldInters);

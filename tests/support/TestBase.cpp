@@ -7,7 +7,7 @@
 
 #include "ads/Advertisements.h"
 #include "ads/SupportedAdvertisers.h"
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "editor/TemplatePortrait.h"
 #include "foundation/Data.h"
 #include "foundation/PopupError.h"
@@ -93,7 +93,7 @@ void ResetProcessState() {
     FireBaseController::markGoTo = nullptr;
     PopupError::OnCloseInBattle.Clear();
     SeamlessData::SetLaunchNumberSource(nullptr);
-    EditorHost::Install(nullptr);
+    GameHost::Fake(nullptr);
     TemplatePortrait::ClearCache();
     Wallet::BalanceChanged.Clear();
     Data::ResetForTests();

@@ -10,7 +10,7 @@
 #include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattle.h"
 #include "battles/free/UiBattleController.h"
-#include "editor/EditorHost.h"
+#include "foundation/GameHost.h"
 #include "foundation/GameScenes.h"
 #include "foundation/SeamlessData.h"
 #include "platform/services/HttpClient.h"
@@ -32,7 +32,7 @@ class FreeBattleTest : public GameSceneTest {
     }
     void InstallHost() {
         host = std::make_shared<testsupport::FakeHost>();
-        EditorHost::Install(host);
+        GameHost::Fake(host);
     }
     // As a script's "scene Battle": the panel and the avatar are made 0.1 s in.
     void EnterBattle(int indexChar = 0) {
