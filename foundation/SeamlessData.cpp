@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/JsonRecord.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -244,23 +246,31 @@ void SeamlessData::ActionUpdateGame() {
     }
 }
 
+namespace {
+
+// One seeding step: its flag and its writes commit together, so a kill
+// during the first start leaves the step whole or not begun (and it runs at
+// the next start). A step that fails keeps its flag and is not repeated.
+void SeedOnce(bool (*done)(), void (*setDone)(bool), const char* name,
+              const std::function<void()>& step) {
+    if (done()) return;
+    eng::PlayerPrefs::Transaction tx;
+    setDone(true);
+    eng::Guard(name, step);
+    tx.Commit();
+}
+
+}  // namespace
+
 void SeamlessData::SetUpData() {
-    // Each flag is written before its step, so a step that fails is not
-    // repeated at the next start; a failed step does not hold back the others.
-    if (!Data::LockProduct8InShop()) {
-        Data::SetLockProduct8InShop(true);
-        eng::Guard("SeamlessData: LockProductInShop", [this] { LockProductInShop(); });
-    }
+    SeedOnce(&Data::LockProduct8InShop, &Data::SetLockProduct8InShop,
+             "SeamlessData: LockProductInShop", [this] { LockProductInShop(); });
     // After the shop lock, so an item that a preset look shares with a shop
     // avatar ends unlocked.
-    if (!Data::UnlockCharDefault()) {
-        Data::SetUnlockCharDefault(true);
-        eng::Guard("SeamlessData: UnlockCharDefault", [this] { UnlockCharDefault(); });
-    }
-    if (!Data::UnlockCharDefaultBS()) {
-        Data::SetUnlockCharDefaultBS(true);
-        eng::Guard("SeamlessData: UnlockCharDefaultBS", [this] { UnlockCharDefaultBS(); });
-    }
+    SeedOnce(&Data::UnlockCharDefault, &Data::SetUnlockCharDefault,
+             "SeamlessData: UnlockCharDefault", [this] { UnlockCharDefault(); });
+    SeedOnce(&Data::UnlockCharDefaultBS, &Data::SetUnlockCharDefaultBS,
+             "SeamlessData: UnlockCharDefaultBS", [this] { UnlockCharDefaultBS(); });
 }
 
 void SeamlessData::LockProductInShop() {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/input/Input.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/ui/BackKeyHold.h"
+#include "tests/support/StoreFaults.h"
 #include "tests/support/TestBase.h"
 
 namespace fs = std::filesystem;
@@ -319,6 +321,85 @@ TEST_F(SeamlessDataTest, FreshInstallIsSeededOnceAfterTheDelayInOrder) {
     EXPECT_EQ(Data::GetStatusItemPart(2, 5, 1, false), 0);
     EXPECT_EQ(Data::GetStatusItemPartBS(3, 16, 23), 0);
     EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+// A kill at any write of the first start leaves each step done with its flag
+// or not begun without it; the next start then finishes the seeding.
+TEST_F(SeamlessDataTest, AKillDuringTheFirstStartNeverLeavesAStepHalfDone) {
+    const std::string file = DataDir() + "/prefs.db";
+    struct Step {
+        const char* name;
+        bool (*done)();
+        std::function<int()> seeded;  // how many of the step's own keys it wrote
+        int keys;
+    };
+    const Step steps[] = {
+        {"shop lock", &Data::LockProduct8InShop,
+         [] {
+             int n = 0;
+             for (int i = 0; i < 9; i++) n += Data::GetStatusItemPart(i % 6, 16, 10 + i, false) == 0;
+             return n;
+         },
+         9},
+        {"preset looks", &Data::UnlockCharDefault,
+         [] {
+             int n = 0;
+             for (int t = 0; t < 6; t++) n += Data::GetStatusItemPart(t, 5, 1, false) == 1;
+             return n;
+         },
+         6},
+        {"battle avatars", &Data::UnlockCharDefaultBS,
+         [] {
+             int n = 0;
+             for (int a = 0; a < 20; a++) n += Data::GetStatusItemPartBS(a % 6, 16, 20 + a) == 1;
+             for (int t = 0; t < 6; t++)
+                 for (int k = 0; k < 30; k++) n += Data::GetStatusItemPartBS(t, 0, k) == 1;
+             return n;
+         },
+         20 + 180},
+    };
+    auto check = [&] {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            EXPECT_EQ(step.seeded(), step.done() ? step.keys : 0);
+        }
+    };
+    // The writes of a first start, and where each step's flag is written.
+    std::vector<int> flags;
+    int writes = 0;
+    eng::PlayerPrefs::SetWriteObserver([&](std::string_view key) {
+        if (key == "lockProduct8InShop" || key == "unlockCharDefault" ||
+            key == "unlockCharDefaultBS")
+            flags.push_back(writes);
+        ++writes;
+    });
+    StartGame();
+    Engine::Get().RunFor(0.3);
+    eng::PlayerPrefs::SetWriteObserver(nullptr);
+    ASSERT_EQ(flags.size(), 3u);
+    ASSERT_GT(writes, 9 + 6 + 200);
+    // Around every step's start and end, and every 25th write between.
+    std::set<int> at;
+    for (int f : flags)
+        for (int d = -1; d <= 1; ++d) at.insert(f + d);
+    for (int n = 0; n < writes; n += 25) at.insert(n);
+    at.insert(writes - 1);
+    for (int n : at) {
+        if (n < 0 || n >= writes) continue;
+        SCOPED_TRACE("killed at write " + std::to_string(n));
+        eng::PlayerPrefs::DeleteAll();
+        ASSERT_EQ(testsupport::RunKilledAtWrite(file, n,
+                                                [&] {
+                                                    StartGame();
+                                                    Engine::Get().RunFor(0.3);
+                                                }),
+                  testsupport::FaultEnd::kFaulted);
+        check();
+        // The next start completes what the kill left.
+        StartGame();
+        Engine::Get().RunFor(0.3);
+        for (const Step& step : steps) EXPECT_EQ(step.seeded(), step.keys) << step.name;
+    }
 }
 
 TEST_F(SeamlessDataTest, EachStepRunsOnItsOwnFlag) {

@@ -13,6 +13,7 @@
 #include "rewards/MysteyRandom.h"
 #include "rewards/PopupMysteyBox.h"
 #include "rewards/QuitStamp.h"
+#include "tests/support/StoreFaults.h"
 
 using rewardstest::HomeTest;
 
@@ -354,6 +355,124 @@ TEST_F(MysteryBoxTest, SavingTheWholeAvatarOpensTheCollectionOnIt) {
     EXPECT_TRUE(router->_popupFunction);
     EXPECT_EQ(DataLibrary::GetInstanceFromData().IndexOfID(10001), 0);
     EXPECT_TRUE(router->_popupEditChar) << "the saved avatar's popup opened";
+}
+
+
+// Prizes of a cell that the player owns.
+int OwnedPrizes(const PopupMysteyBox& box, int cell) {
+    const CharInBox& c = box.configMysteryBox.charBox.at(size_t(cell));
+    int n = 0;
+    for (const ItemOfCharInBox& item : c.items)
+        n += Data::GetStatusItemPart(c.indexChar, item.indexPart, item.indexItem, true) > 0;
+    return n;
+}
+
+// Closed, quit or killed during the roulette: the spin that started is not
+// lost, its prize comes at the next opening, and no second spin is free.
+TEST_F(MysteryBoxTest, ASpinInterruptedByCloseQuitOrKillIsGrantedAtTheNextOpening) {
+    enum class Stop { kClose, kQuit, kKill };
+    for (Stop stop : {Stop::kClose, Stop::kQuit, Stop::kKill}) {
+        SCOPED_TRACE(stop == Stop::kClose ? "closed" : stop == Stop::kQuit ? "quit" : "killed");
+        eng::PlayerPrefs::DeleteAll();
+        Launch();
+        Data::Setwish_mysterybox(true);
+        PopupMysteyBox* box = Open();
+        ASSERT_NE(box, nullptr);
+        box->btWishFree->onClick();
+        Run(2);  // the roulette is still turning
+        ASSERT_TRUE(box->indexItemReward.empty());
+        const int cell = Data::PendingSpinMB();
+        ASSERT_GE(cell, 0) << "the spin is stored as owed when it starts";
+        EXPECT_EQ(OwnedPrizes(*box, cell), 0);
+        if (stop == Stop::kClose) {
+            box->btClose->onClick();
+            Frames(1);
+            ASSERT_FALSE(router->_mysteyBox);
+            Run(8);
+        } else if (stop == Stop::kQuit) {
+            Relaunch(60);
+        } else {
+            Launch();  // no quit hook
+            eng::WallClock::Advance(60);
+        }
+        box = Open();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->indexSelected, cell);
+        EXPECT_GE(OwnedPrizes(*box, cell), 1);
+        EXPECT_EQ(OwnedPrizes(*box, cell), int(box->indexItemReward.size()));
+        EXPECT_TRUE(box->rewardLack->activeSelf()) << "the prize shows";
+        EXPECT_EQ(Data::PendingSpinMB(), -1);
+        // The cooldown started with the spin: no free spin now.
+        EXPECT_FALSE(box->isFreeTurn);
+        EXPECT_GT(box->timeStop, 86400 - 200);
+        // Granted once: the next opening shows no prize.
+        const int owned = OwnedPrizes(*box, cell);
+        Close();
+        box = Open();
+        EXPECT_FALSE(box->rewardLack->activeSelf());
+        EXPECT_EQ(OwnedPrizes(*box, cell), owned);
+        Close();
+    }
+}
+
+// A kill at any write of a spin, when it starts or when its prize is stored:
+// after the restart the spin is either not begun (the free spin is still
+// there) or owed or granted with its cooldown, never half.
+TEST_F(MysteryBoxTest, ASpinIsWholeOrAbsentWhereverTheGameStops) {
+    const std::string file = DataDir() + "/prefs.db";
+    int cells = 0;
+    auto seed = [&] {
+        Launch();  // what the last round left closes before the store is cleared
+        eng::PlayerPrefs::DeleteAll();
+        Launch();
+        Data::Setwish_mysterybox(true);
+    };
+    auto act = [&] {
+        PopupMysteyBox* box = Open();
+        cells = int(box->mysteyRandoms.size());
+        box->btWishFree->onClick();
+        Run(8);
+    };
+    auto check = [&] {
+        const int pending = Data::PendingSpinMB();
+        const bool started = Data::firstOpenSpin();
+        if (!started) {
+            // Not begun: nothing owed and no cooldown (the opening stored its 30 s).
+            EXPECT_EQ(pending, -1);
+            EXPECT_TRUE(!eng::PlayerPrefs::HasKey("secondsQuitMB") ||
+                        Data::secondsQuitSpin() < 86400 - 100);
+            return;
+        }
+        EXPECT_GT(Data::secondsQuitSpin(), 86400 - 20) << "the cooldown comes with the spin";
+        // Owed, or granted: the next opening shows the prize of an owed spin.
+        Launch();
+        PopupMysteyBox* box = Open();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Data::PendingSpinMB(), -1);
+        // Cells may share a prize: count each owned item once.
+        std::set<std::string> owned;
+        for (int c = 0; c < cells; c++) {
+            const CharInBox& box_c = box->configMysteryBox.charBox.at(size_t(c));
+            for (const ItemOfCharInBox& item : box_c.items)
+                if (Data::GetStatusItemPart(box_c.indexChar, item.indexPart, item.indexItem, true) > 0)
+                    owned.insert(std::to_string(box_c.indexChar) + "/" +
+                                 std::to_string(item.indexPart) + "/" +
+                                 std::to_string(item.indexItem));
+        }
+        EXPECT_GE(owned.size(), 1u);
+        EXPECT_LE(owned.size(), 3u);
+        EXPECT_FALSE(box->isFreeTurn);
+    };
+    const int writes = testsupport::EveryFault(file, seed, act, check);
+    EXPECT_GE(writes, 4) << "flag, cooldown, stamp and owed cell; then prizes";
+}
+
+TEST_F(MysteryBoxTest, AStoredCountdownLongerThanTheCooldownIsCutToIt) {
+    WishOn(2147483647);
+    PopupMysteyBox* box = Open();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->timeStop, 86400 - 1);
+    EXPECT_EQ(box->textTimer->text(), "23:59:59");
 }
 
 }  // namespace

@@ -118,4 +118,50 @@ TEST_F(QuitStampTest, ParseIsLenient) {
     }
 }
 
+
+// The deal closes, the box is visited two hours later, then the deal opens:
+// the deal's countdown has lost exactly the time since it closed, and the
+// box's the time since its own closing, whichever screen read the stamp.
+TEST_F(QuitStampTest, EitherTimerKeepsItsTimeAcrossAVisitToTheOther) {
+    using Q = QuitStamp;
+    PlayerPrefs::SetInt(Q::kDealSeconds, 10000);
+    Q::Write(Q::kBoxSeconds);  // the store is left
+    WallClock::Advance(7200);
+    // The box opens: it takes its elapsed time, the deal's is brought up to now.
+    EXPECT_EQ(Q::Consume(Q::kDealSeconds), 7200);
+    EXPECT_EQ(PlayerPrefs::GetInt(Q::kDealSeconds), 2800);
+    PlayerPrefs::SetInt(Q::kBoxSeconds, 500);
+    Q::Write(Q::kDealSeconds);  // stored at once when it opens
+    WallClock::Advance(2);
+    Q::Write(Q::kDealSeconds);  // and again when it closes
+    EXPECT_EQ(PlayerPrefs::GetInt(Q::kDealSeconds), 2798);
+    WallClock::Advance(98);
+    // The store opens 7300 s after it was left.
+    const int32_t elapsed = Q::Consume(Q::kBoxSeconds);
+    EXPECT_EQ(PlayerPrefs::GetInt(Q::kDealSeconds) - elapsed, 10000 - 7300);
+    EXPECT_EQ(PlayerPrefs::GetInt(Q::kBoxSeconds), 500 - 98);
+
+    // A timer that runs out stops at 0; one never stored, or stored damaged,
+    // is left as it is; a clock set back takes nothing.
+    Q::Write(Q::kBoxSeconds);
+    WallClock::Advance(100000);
+    Q::Consume(Q::kDealSeconds);
+    EXPECT_EQ(PlayerPrefs::GetInt(Q::kDealSeconds), 0);
+    PlayerPrefs::DeleteKey(Q::kDealSeconds);
+    PlayerPrefs::SetString(Q::kBoxSeconds, "oops");
+    Q::Write();
+    WallClock::Advance(60);
+    Q::Consume(Q::kDealSeconds);
+    Q::Write(Q::kDealSeconds);
+    WallClock::Advance(60);
+    Q::Consume(Q::kBoxSeconds);
+    EXPECT_FALSE(PlayerPrefs::HasKey(Q::kDealSeconds));
+    EXPECT_EQ(PlayerPrefs::GetString(Q::kBoxSeconds), "oops");
+    PlayerPrefs::SetInt(Q::kBoxSeconds, 300);
+    Q::Write(Q::kDealSeconds);
+    WallClock::Advance(-3600);
+    EXPECT_EQ(Q::Consume(Q::kBoxSeconds), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(Q::kBoxSeconds), 300);
+}
+
 }  // namespace
