@@ -1,7 +1,8 @@
 // The game's ad facade over the mediator with fake networks: the screens'
 // placements and reward types, the reward order, the error popup when no
 // video is ready, the view counters and campaign milestones, the ad-step
-// reports, the run-long objects and the quit screen's buttons.
+// reports, the run-long objects, the quit screen's buttons and the game's
+// host that the facade's file publishes.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ads/OrvoAdsController.h"
 #include "ads/OrvoCrossController.h"
 #include "foundation/Data.h"
+#include "foundation/GameHost.h"
 #include "foundation/SceneUi.h"
 #include "foundation/SoundController.h"
 #include "platform/Engine.h"
@@ -390,6 +392,42 @@ TEST_F(FacadeTest, TheQuitScreenCancelsThroughTheScenesControllerAndExitQuits) {
     EXPECT_FALSE(eng::Engine::Get().quitRequested());
     handler->BtExit();
     EXPECT_TRUE(eng::Engine::Get().quitRequested());
+}
+
+// The game's host (published by the facade's file) hears how each request's
+// video ended when it did not reward: the first close or failed show ends
+// the request, a close after the reward is no news.
+TEST_F(FacadeTest, TheGameHostTellsAVideoThatEndedWithoutItsReward) {
+    using NoReward = GameHost::NoReward;
+    StartThroughFacade();
+    Admob()->rewardReady = true;
+    GameHost& host = GameHost::Published();
+    int rewards = 0;
+    std::vector<NoReward> ends;
+    auto ask = [&] {
+        host.ShowVideo([&] { rewards++; }, "battle", "coin", [&](NoReward how) { ends.push_back(how); });
+    };
+    AdEventData closed;
+    closed.AdPlatForm = "Admob";
+
+    ask();
+    Admob()->rewardDone(false);
+    Advertisements::Instance()->HandleRewardedClosed(closed);
+    Advertisements::Instance()->HandleRewardedClosed(closed);
+    EXPECT_EQ(ends, std::vector<NoReward>{NoReward::Closed}) << "once, for its own request";
+
+    ends.clear();
+    ask();
+    Admob()->rewardDone(true);
+    Advertisements::Instance()->HandleRewardedClosed(closed);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(ends.empty());
+
+    ask();
+    Advertisements::Instance()->OnRewardedShowFailed(closed);
+    Advertisements::Instance()->HandleRewardedClosed(closed);
+    EXPECT_EQ(ends, std::vector<NoReward>{NoReward::Failed});
+    EXPECT_EQ(rewards, 1);
 }
 
 }  // namespace
