@@ -87,9 +87,16 @@ void SavePicture::ShareImg() {
     const bool written = ShareToSheet(
         kShareTitle, ShareSettings::Load().StoreLink(), [self, start = scenceStart](bool shared) {
             if (SavePicture* p = self.get()) p->OnFrame();
-            if (shared) WithRouter(start, [](auto& ui) { ui.CreatePopupNotiShare(); });
+            WithRouter(start, [shared](auto& ui) {
+                if (shared)
+                    ui.CreatePopupNotiShare();
+                else
+                    ui.CreatePopupNotiNotShared();
+            });
         });
-    if (!written) OnFrame();
+    if (written) return;
+    OnFrame();
+    WithRouter(scenceStart, [](auto& ui) { ui.CreatePopupNotiNotShared(); });
 }
 
 void SavePicture::OnFrame() {

@@ -138,6 +138,10 @@ void UiController::CreatePopupNotiShare() {
 void UiController::DestroyNotiShare() {
     PopupRouter::Close(_notificationShare);
 }
+void UiController::CreatePopupNotiNotShared() {
+    PopupRouter::Close(_notificationShare);
+    Open(_notificationShare, "UI/Edit/NotificationNotShared", false, Place::AtOrigin);
+}
 
 void UiController::CreatePopupNotiNotSaved() {
     PopupRouter::Close(_notificationSave);

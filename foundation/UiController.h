@@ -60,6 +60,9 @@ class UiController : public eng::Behaviour, public SceneUi {
     void DestroyNotiSave();
     void CreatePopupNotiShare();
     void DestroyNotiShare();
+    // "Picture not shared", at the share notice's place (DestroyNotiShare
+    // removes it too).
+    void CreatePopupNotiNotShared();
     // The notice of a save that did not reach the collection.
     void CreatePopupNotiNotSaved();
     void DestroyNotiNotSaved();

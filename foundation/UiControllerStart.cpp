@@ -166,6 +166,10 @@ void UiControllerStart::CreatePopupNotiShare() {
 void UiControllerStart::DestroyNotiShare() {
     PopupRouter::Close(_notificationShare);
 }
+void UiControllerStart::CreatePopupNotiNotShared() {
+    PopupRouter::Close(_notificationShare);
+    Open(_notificationShare, "UI/Edit/NotificationNotShared", false, Place::AtOrigin);
+}
 
 void UiControllerStart::OpenPanelMain() {
     PopupRouter::OpenPanel(panelMain.get());

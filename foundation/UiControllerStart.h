@@ -63,6 +63,9 @@ class UiControllerStart : public eng::Behaviour, public SceneUi {
     void DestroyNotiSave();
     void CreatePopupNotiShare();
     void DestroyNotiShare();
+    // "Picture not shared", at the share notice's place (DestroyNotiShare
+    // removes it too).
+    void CreatePopupNotiNotShared();
 
     void OpenPanelMain();
     void ClosePanelMain();

@@ -12,6 +12,7 @@
 #include "platform/services/FirebaseRemoteConfig.h"
 #include "platform/services/NotificationScheduler.h"
 #include "platform/services/ServiceSupport.h"
+#include "platform/services/ShareSheet.h"
 
 namespace eng {
 namespace {
@@ -104,6 +105,11 @@ bool HandleServiceCommand(const std::vector<std::string>& words, nlohmann::json&
         if (NoArguments(words, error)) out["notifications"] = NotificationList();
     } else if (cmd == "analytics") {
         if (NoArguments(words, error)) out["events"] = EventList();
+    } else if (cmd == "share") {
+        if (words.size() == 2 && (words[1] == "shared" || words[1] == "notshared"))
+            ShareSheet::SetResult(words[1] == "shared" ? ShareResult::Shared : ShareResult::NotShared);
+        else
+            error = "usage: share shared|notshared";
     } else {
         return false;
     }

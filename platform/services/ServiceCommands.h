@@ -5,6 +5,8 @@
 //   offline | online     the device loses or regains its network
 //   notifications        adds "notifications": [...] (the scheduled notifications)
 //   analytics            adds "events": [...] (the analytics events of this run)
+//   share shared|notshared  what the share sheet reports from now on (notshared:
+//                        the player closed it, or the desktop could not open it)
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // The system share sheet. On the desktop there is no sheet: in window mode
-// the shared file's folder is opened; headless the request is only recorded.
+// the shared file's folder is opened (Shared once xdg-open ran, NotShared
+// when it is missing or fails); headless the request is only recorded.
 #include <functional>
 #include <string>
 #include <vector>

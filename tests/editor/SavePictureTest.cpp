@@ -12,6 +12,8 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/ProcessLauncher.h"
+#include "platform/services/Services.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/Button.h"
@@ -344,15 +346,35 @@ TEST_F(SavePictureTest, ShareWritesSharedImgIntoTheCacheWithTitleAndStoreLink) {
     EXPECT_EQ(named, 1);
 }
 
-TEST_F(SavePictureTest, AShareThatDidNotHappenShowsNoNotice) {
+TEST_F(SavePictureTest, AShareThatDidNotHappenSaysSo) {
     ASSERT_NE(OpenSaveScreen(), nullptr);
     eng::ShareSheet::SetResult(eng::ShareResult::NotShared);
     Pipeline().OnSaveScreenshotTapped(SavePicture::kShare);
     Step(6);
     ASSERT_EQ(eng::ShareSheet::Shares().size(), 1u);
     EXPECT_FALSE(HasPopup("NotificationShare"));
+    EXPECT_TRUE(HasPopup("NotificationNotShared"));
     EXPECT_TRUE(Logged("not shared"));
     EXPECT_TRUE(Pipeline().imgFrame->activeSelf()) << "the frame is back either way";
+
+    // The desktop's opener is missing: nothing is shared either.
+    eng::ShareSheet::SetResult(eng::ShareResult::Shared);
+    eng::Services::SetWindowMode(true);
+    eng::ProcessLauncher::SetRecordedOutcome(false);
+    Pipeline().OnSaveScreenshotTapped(SavePicture::kShare);
+    Step(6);
+    ASSERT_EQ(eng::ShareSheet::Shares().size(), 2u);
+    EXPECT_EQ(eng::ShareSheet::Shares()[1].result, eng::ShareResult::NotShared);
+    EXPECT_FALSE(HasPopup("NotificationShare"));
+    EXPECT_TRUE(HasPopup("NotificationNotShared"));
+
+    // A share that went through takes the notice's place.
+    eng::ProcessLauncher::SetRecordedOutcome(true);
+    Pipeline().OnSaveScreenshotTapped(SavePicture::kShare);
+    Step(6);
+    EXPECT_EQ(eng::ShareSheet::Shares()[2].result, eng::ShareResult::Shared);
+    EXPECT_TRUE(HasPopup("NotificationShare"));
+    EXPECT_FALSE(HasPopup("NotificationNotShared"));
 }
 
 TEST_F(SavePictureTest, StoreLinkJoinsTheAddressAndTheApplicationIdentifier) {

@@ -115,14 +115,25 @@ TEST_F(ShareSheetTest, SharesAFileAndReportsOnALaterFrame) {
                                                  ShareResult::NotShared}));
 }
 
-TEST_F(ShareSheetTest, WindowModeRevealsTheFilesFolder) {
+TEST_F(ShareSheetTest, WindowModeRevealsTheFilesFolderAndSharesOnlyWhenThatWorked) {
     const std::string file = Root() + "/data/cache/shared img.png";
     WriteText(file, "png");
     Services::SetWindowMode(true);  // still test mode: recorded, not started
-    ShareSheet::Share({file, "", ""}, {});
+    std::vector<ShareResult> results;
+    auto done = [&](ShareResult r, const std::string&) { results.push_back(r); };
+    ShareSheet::Share({file, "", ""}, done);
     ASSERT_EQ(ProcessLauncher::Launched().size(), 1u);
     EXPECT_EQ(ProcessLauncher::Launched()[0],
               (std::vector<std::string>{"xdg-open", Root() + "/data/cache"}));
+    // No xdg-open, or one that fails.
+    ProcessLauncher::SetRecordedOutcome(false);
+    ShareSheet::Share({file, "", ""}, done);
+    EXPECT_TRUE(results.empty()) << "on a later frame";
+    Frame();
+    EXPECT_EQ(results, (std::vector<ShareResult>{ShareResult::Shared, ShareResult::NotShared}));
+    ASSERT_EQ(ShareSheet::Shares().size(), 2u);
+    EXPECT_EQ(ShareSheet::Shares()[0].result, ShareResult::Shared);
+    EXPECT_EQ(ShareSheet::Shares()[1].result, ShareResult::NotShared);
 }
 
 }  // namespace
