@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/Data.h"
+#include "foundation/LoadingController.h"
 #include "foundation/SceneUi.h"
 #include "foundation/records/DataLibrary.h"
 #include "platform/Guard.h"
@@ -203,12 +204,39 @@ void SeamlessData::ShowRateQuit() {
     if (SceneUi* ui = SceneUi::ForActiveScene()) ui->OpenPopupRate();
 }
 
+namespace {
+
+constexpr float kRateDelay = 0.5f;
+constexpr int kRateMaxWaits = 20;
+
+}  // namespace
+
 void SeamlessData::DelayShowRate() {
-    Invoke("ShowRate", 0.5f, [this] { ShowRate(); });
+    rateWaits_ = 0;
+    Invoke("ShowRate", kRateDelay, [this] { ShowRateWhenHome(); });
+}
+
+void SeamlessData::ShowRateWhenHome() {
+    // Asked on leaving a scene, the home scene's router only exists once the
+    // load is through; ask when the home is there and uncovered.
+    LoadingController* loading = LoadingController::instance.get();
+    const bool covered = loading && loading->popupLoading && loading->popupLoading->activeSelf();
+    if (eng::SceneManager::ActiveSceneName() == "Start" && SceneUi::ForScene("Start") && !covered) {
+        ShowRate();
+        return;
+    }
+    if (++rateWaits_ > kRateMaxWaits) {
+        eng::Log::Error("SeamlessData: no home scene to ask for a rating");
+        return;
+    }
+    Invoke("ShowRate", kRateDelay, [this] { ShowRateWhenHome(); });
 }
 
 void SeamlessData::ShowRate() {
-    if (SceneUi* ui = SceneUi::ForScene("Start")) ui->OpenPopupRate();
+    if (SceneUi* ui = SceneUi::ForScene("Start")) {
+        CancelInvoke("ShowRate");
+        ui->OpenPopupRate();
+    }
 }
 
 float SeamlessData::RatioWithScale() {

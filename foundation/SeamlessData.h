@@ -74,8 +74,10 @@ class SeamlessData : public eng::Behaviour {
     void CreateScreenQuit();
     void ShowRateQuit();
 
-    // Opens the home scene's rate popup 0.5 s of game time later; the call
-    // outlives a scene change, and does nothing when "Start" is not loaded then.
+    // Opens the home scene's rate popup 0.5 s of game time later, or once the
+    // home scene is loaded and its loading overlay gone when it is not by then
+    // (asked on leaving a scene); the call outlives a scene change and gives
+    // up after 10 s. ShowRate does nothing when "Start" is not loaded.
     void DelayShowRate();
     void ShowRate();
 
@@ -104,5 +106,7 @@ class SeamlessData : public eng::Behaviour {
     static void SetLaunchNumberSource(LaunchNumberSource source);
 
   private:
+    void ShowRateWhenHome();
+    int rateWaits_ = 0;
     bool IsLiveInstance() const { return instance.get() == this; }
 };
