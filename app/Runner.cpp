@@ -16,6 +16,7 @@
 #include "platform/services/ServiceCommands.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LabelCheck.h"
 #include "platform/ui/Reachability.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Touch.h"
@@ -245,6 +246,30 @@ std::string Reachable(Call& c) {
     return {};
 }
 
+// Every label under PATH must be readable against its backdrop and fit its rect.
+std::string Labels(Call& c) {
+    if (!c.need(1)) return "usage: labels PATH";
+    c.j["path"] = c.words[1];
+    eng::GameObject* g = Runner::Resolve(c.words[1], true);
+    if (!g) return "no active object at " + c.words[1];
+    c.j["checked"] = eng::LabelCheck::Labels(g).size();
+    ordered_json bad = ordered_json::array();
+    for (const eng::LabelProblem& p : eng::LabelCheck::CheckAll(g)) {
+        ordered_json e = {{"path", p.path}, {"text", p.text}, {"why", p.why}};
+        if (p.why == "contrast") {
+            e["ratio"] = std::round(p.contrast * 100) / 100;
+            e["ink"] = p.ink.ToHex();
+            e["backdrop"] = p.backdrop.ToHex();
+        }
+        bad.push_back(e);
+    }
+    if (!bad.empty()) {
+        c.j["problems"] = bad;
+        return "labels a player cannot read whole";
+    }
+    return {};
+}
+
 std::string Pref(Call& c) {
     if (!c.need(1)) return "usage: pref KEY [VALUE]";
     const std::string& key = c.words[1];
@@ -334,6 +359,7 @@ const Command kCommands[] = {
     {"clock", Clock},
     {"expect", Expect},
     {"reachable", Reachable},
+    {"labels", Labels},
     {"pref", Pref},
     {"setpref", SetPref},
     {"setint", SetInt},

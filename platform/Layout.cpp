@@ -138,8 +138,8 @@ static void Walk(const std::string& base, const std::string& rel, std::vector<st
     ::closedir(d);
 }
 
-std::vector<std::string> Layouts::ValidateAll() {
-    std::vector<std::string> problems;
+std::vector<std::string> Layouts::List() {
+    std::vector<std::string> layouts;
     std::set<std::string> seen;
     for (auto& dir : Paths::ContentDirs()) {
         std::vector<std::string> files;
@@ -148,13 +148,20 @@ std::vector<std::string> Layouts::ValidateAll() {
         for (auto& f : files) {
             if (!seen.insert(f).second) continue;
             auto raw = Resources::LoadJson(f);
-            if (!raw) {
-                problems.push_back(f + ": not valid JSON");
-                continue;
-            }
-            if (!IsLayoutFile(*raw)) continue;
-            for (auto& p : Validate(f)) problems.push_back(p);
+            if (!raw || IsLayoutFile(*raw)) layouts.push_back(f);
         }
+    }
+    return layouts;
+}
+
+std::vector<std::string> Layouts::ValidateAll() {
+    std::vector<std::string> problems;
+    for (auto& f : List()) {
+        if (!Resources::LoadJson(f)) {
+            problems.push_back(f + ": not valid JSON");
+            continue;
+        }
+        for (auto& p : Validate(f)) problems.push_back(p);
     }
     return problems;
 }

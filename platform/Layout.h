@@ -69,6 +69,9 @@ public:
     // screen, no hooks run) and returns one line per problem: unknown
     // component, unknown field, unresolved reference, bad value.
     static std::vector<std::string> ValidateAll();
+    // Resource paths of the layouts in the content folders (and of the JSON
+    // files there that do not parse), sorted per folder.
+    static std::vector<std::string> List();
     static std::vector<std::string> Validate(std::string_view path);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Dirty.h"
 #include "platform/Layout.h"
@@ -55,6 +56,12 @@ void Text::SetLineSpacing(float s) {
     lineSpacing_ = s;
     MarkDirty();
 }
+void Text::SetOutline(Color color, float width) {
+    if (color == outlineColor_ && width == outlineWidth_) return;
+    outlineColor_ = color;
+    outlineWidth_ = width;
+    MarkDirty();
+}
 void Text::SetCaret(bool visible, Color color) {
     if (visible == caret_ && color == caretColor_) return;
     caret_ = visible;
@@ -80,6 +87,21 @@ void Text::Render(Painter& p, float alpha) {
     c.a *= alpha;
     TextCaret caret{caretColor_, std::max(1.5f, float(fontSize_) * 0.08f)};
     caret.color.a *= alpha;
+    if (outlineWidth_ > 0 && outlineColor_.a > 0 && !text_.empty()) {
+        Color o = outlineColor_;
+        o.a *= c.a;
+        const Affine m = transform().localToWorld();
+        // Eight copies around the letters; the cached texture is shared.
+        for (int i = 0; i < 8; i++) {
+            const float turn = float(i) * 0.785398f;
+            const Vec2 d{std::cos(turn) * outlineWidth_, std::sin(turn) * outlineWidth_};
+            Rect r = transform().rect();
+            r.x += d.x;
+            r.y += d.y;
+            p.DrawText(style(), text_, o, r, m, nullptr);
+        }
+    }
+    if (lettersHidden_) return;
     p.DrawText(style(), text_, c, transform().rect(), transform().localToWorld(),
                caret_ ? &caret : nullptr);
 }
@@ -108,6 +130,8 @@ void Text::Serialize(Fields& f) {
     f("horizontalOverflow", horizontalOverflow_);
     f("verticalOverflow", verticalOverflow_);
     f("lineSpacing", lineSpacing_);
+    f("outlineColor", outlineColor_);
+    f("outlineWidth", outlineWidth_);
 }
 
 }  // namespace eng

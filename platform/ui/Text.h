@@ -1,7 +1,8 @@
 #pragma once
 // A UTF-8 text label drawn with SDL2_ttf: font by file or resource path
 // ("" = the UI font, see Fonts), size, colour, 9-way alignment, word wrap or
-// horizontal overflow, vertical truncation or overflow, line spacing.
+// horizontal overflow, vertical truncation or overflow, line spacing, and an
+// optional dark outline that keeps light letters readable on bright buttons.
 #include <string>
 
 #include "platform/render/TextLayout.h"
@@ -36,6 +37,12 @@ class Text : public Graphic, public ILayoutElement {
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s);
 
+    // Drawn under the letters, outlineWidth layout units around them, faded
+    // with the text colour.
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void SetOutline(Color color, float width);
+
     // A caret after the last character (input fields).
     void SetCaret(bool visible, Color color);
     bool caretVisible() const { return caret_; }
@@ -53,6 +60,8 @@ class Text : public Graphic, public ILayoutElement {
     void Serialize(Fields& f) override;
 
   private:
+    friend class LabelCheck;  // draws the frame without the letters
+    bool lettersHidden_ = false;
     std::string text_;
     std::string font_;
     int fontSize_ = 14;
@@ -61,6 +70,8 @@ class Text : public Graphic, public ILayoutElement {
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
     float lineSpacing_ = 1;
+    Color outlineColor_ = Color::Clear();
+    float outlineWidth_ = 0;
     bool caret_ = false;
     Color caretColor_ = Color::Black();
 };
