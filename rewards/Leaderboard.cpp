@@ -106,16 +106,24 @@ void Leaderboard::OnEnable() {
 }
 
 void Leaderboard::UpdateViewTop() {
+    std::vector<size_t> drawn;
     for (size_t k = 0; k < 3; k++) {
         if (k < nameTop.size() && nameTop[k]) nameTop[k]->SetText(data.RandomName());
         if (k < flagTop.size() && flagTop[k]) flagTop[k]->SetSprite(data.RandomFlag());
-        if (k < avtTop.size() && avtTop[k]) avtTop[k]->SetSprite(RandomAvt());
+        if (k < avtTop.size() && avtTop[k]) avtTop[k]->SetSprite(RandomAvt(drawn));
     }
 }
 
-eng::SpritePtr Leaderboard::RandomAvt() const {
+// The podium shows three different faces while the list has them.
+eng::SpritePtr Leaderboard::RandomAvt(std::vector<size_t>& drawn) const {
     if (listSpriteAvt.empty()) return nullptr;
-    return listSpriteAvt[size_t(eng::Random::Range(0, int(listSpriteAvt.size())))];
+    if (drawn.size() >= listSpriteAvt.size()) drawn.clear();
+    std::vector<size_t> left;
+    for (size_t i = 0; i < listSpriteAvt.size(); i++)
+        if (std::find(drawn.begin(), drawn.end(), i) == drawn.end()) left.push_back(i);
+    const size_t pick = left[size_t(eng::Random::Range(0, int(left.size())))];
+    drawn.push_back(pick);
+    return listSpriteAvt[pick];
 }
 
 void Leaderboard::ShowButtons() {

@@ -45,7 +45,7 @@ class Leaderboard : public eng::Behaviour {
     void OnDestroy() override;
 
     void UpdateViewTop();
-    eng::SpritePtr RandomAvt() const;
+    eng::SpritePtr RandomAvt(std::vector<size_t>& drawn) const;
     void OnClickShow();
     void Show(std::function<void()> completion);
     void Show(int oldRank, int newRank, std::function<void()> completion);
