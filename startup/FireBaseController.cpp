@@ -1,7 +1,9 @@
 #include "startup/FireBaseController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -94,7 +96,18 @@ std::optional<DayMonthYear> ParseDate(std::string_view text) {
         if (ec != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
         text = i < 2 ? text.substr(dash + 1) : std::string_view();
     }
-    return DayMonthYear{parts[0], parts[1], parts[2]};
+    const DayMonthYear date{parts[0], parts[1], parts[2]};
+    // Only a day that exists ("31-02-2026" does not).
+    if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > 31)
+        return std::nullopt;
+    const eng::DateTime dt{date.year, date.month, date.day};
+    if (eng::DateTime::FromTotalSeconds(dt.TotalSeconds()).day != date.day) return std::nullopt;
+    return date;
+}
+
+int64_t DayNumber(const DayMonthYear& d) {
+    return eng::DateTime{d.year, d.month, d.day}.DayNumber();
 }
 
 void RaiseDailyPopup() {
@@ -217,7 +230,8 @@ void FireBaseController::CountDaySubmitEvent() {
     }
     if (today != Data::OldDay()) {
         Data::SetOldDay(today);
-        Data::SetCountDay(Data::CountDay() + 1);
+        const int32_t played = Data::CountDay();
+        if (played < std::numeric_limits<int32_t>::max()) Data::SetCountDay(played + 1);
         RaiseDailyPopup();
     }
     const std::string saved = Data::SaveDayForDaily();
@@ -230,19 +244,15 @@ void FireBaseController::CountDaySubmitEvent() {
         Data::SetSaveDayForDaily(today);
         return;
     }
-    const auto [a, b, c] = *from;
-    const auto [d, e, f] = *now;
-    if (f > c) {
-        Data::SetCountDayForDaily(365);
-        Data::SetSaveDayForDaily(today);
-    } else if (e > b && f == c) {
-        const int g = d - a + 30;
-        if (g >= 1) Data::SetCountDayForDaily(Data::CountDayForDaily() + g);
-        Data::SetSaveDayForDaily(today);
-    } else if (d > a && e == b && f == c) {
-        Data::SetCountDayForDaily(Data::CountDayForDaily() + (d - a));
-        Data::SetSaveDayForDaily(today);
-    }
+    // Whole calendar days between the two local dates: month and year ends
+    // count like any other night. A date set back counts nothing and keeps
+    // the stored day, so the calendar resumes from it.
+    const int64_t days = DayNumber(*now) - DayNumber(*from);
+    if (days <= 0) return;
+    const int64_t calendar = int64_t(Data::CountDayForDaily()) + days;
+    Data::SetCountDayForDaily(
+        int32_t(std::min<int64_t>(calendar, std::numeric_limits<int32_t>::max())));
+    Data::SetSaveDayForDaily(today);
 }
 
 void FireBaseController::SubmitEventClickBt(const std::string& nameBt) {

@@ -419,17 +419,31 @@ TEST_F(FireBaseControllerTest, DayCounterAdvancesTheCalendarFromTheLocalDate) {
         {"first run", false, " ", " ", {2024, 5, 2}, 0, 2, "02-05-2024", true},
         {"next day", true, "01-05-2024", "01-05-2024", {2024, 5, 2}, 4, 3, "02-05-2024", true},
         {"same day", true, "02-05-2024", "02-05-2024", {2024, 5, 2}, 3, 2, "02-05-2024", false},
-        {"31st to 1st", true, "31-03-2024", "31-03-2024", {2024, 4, 1}, 4, 2, "01-04-2024", true},
+        // Whole calendar days between the two dates, across month and year ends.
+        {"31st to 1st", true, "31-03-2024", "31-03-2024", {2024, 4, 1}, 4, 3, "01-04-2024", true},
+        {"31 Jan to 1 Feb", true, "31-01-2025", "31-01-2025", {2025, 2, 1}, 4, 3, "01-02-2025", true},
+        {"28 Feb to 1 Mar, leap year",
+         true,
+         "28-02-2024",
+         "28-02-2024",
+         {2024, 3, 1},
+         4,
+         4,
+         "01-03-2024",
+         true},
+        {"28 Feb to 1 Mar", true, "28-02-2025", "28-02-2025", {2025, 3, 1}, 4, 3, "01-03-2025", true},
         {"15 March to 20 May",
          true,
          "15-03-2024",
          "15-03-2024",
          {2024, 5, 20},
          4,
-         37,
+         2 + 66,
          "20-05-2024",
          true},
-        {"later year", true, "30-12-2023", "30-12-2023", {2024, 1, 2}, 4, 365, "02-01-2024", true},
+        {"31 Dec to 1 Jan", true, "31-12-2024", "31-12-2024", {2025, 1, 1}, 4, 3, "01-01-2025", true},
+        {"later year", true, "30-12-2023", "30-12-2023", {2024, 1, 2}, 4, 5, "02-01-2024", true},
+        {"a year and a day", true, "01-03-2023", "01-03-2023", {2024, 3, 1}, 4, 2 + 366, "01-03-2024", true},
         {"clock set back",
          true,
          "10-05-2024",
@@ -438,6 +452,24 @@ TEST_F(FireBaseControllerTest, DayCounterAdvancesTheCalendarFromTheLocalDate) {
          4,
          2,
          "10-05-2024",
+         true},
+        {"clock back to the saved day after it was set back",
+         true,
+         "02-05-2024",
+         "10-05-2024",
+         {2024, 5, 12},
+         4,
+         4,
+         "12-05-2024",
+         true},
+        {"a saved day that does not exist",
+         true,
+         "01-05-2024",
+         "31-02-2024",
+         {2024, 5, 2},
+         4,
+         2,
+         "02-05-2024",
          true},
         {"damaged saved day",
          true,
@@ -474,7 +506,9 @@ TEST_F(FireBaseControllerTest, DayCounterAdvancesTheCalendarFromTheLocalDate) {
         EXPECT_EQ(Data::CountDayForDaily(), c.calendarDay);
         EXPECT_EQ(Data::SaveDayForDaily(), c.savedAfter);
         EXPECT_EQ(seamless->showPopupDaily, c.popup);
-        EXPECT_EQ(Mentions("is not a date"), std::string(c.name) == "damaged saved day");
+        EXPECT_EQ(Mentions("is not a date"), std::string(c.name) == "damaged saved day" ||
+                                                 std::string(c.name).find("does not exist") !=
+                                                     std::string::npos);
     }
 }
 
