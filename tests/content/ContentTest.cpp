@@ -266,9 +266,10 @@ std::array<int, 4> TrimOf(const std::string& path) {
 // of the head (earrings, blush on both cheeks) would span the head with each
 // piece a speck, so it shows one side; a mole alone would be a blurred disc,
 // so it shows on a patch of skin; an eye's sprite is a bare iris, so it shows
-// with its whites and lashes around it.
+// with its whites and lashes around it; a neon glow would vanish on the white
+// button, so it shows on a dark tile around it.
 TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
-    constexpr int kLeftEye = 1, kRightEye = 2, kFaceDecor = 8, kEarrings = 19;
+    constexpr int kLeftEye = 1, kRightEye = 2, kFaceDecor = 8, kEarrings = 19, kNeon = 27;
     int onSkin = 0;
     for (int mb : {0, 1})
         for (int t = 0; t < kTemplates; ++t) {
@@ -282,10 +283,11 @@ TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
                 for (size_t i = 0; i < a.size(); ++i) {
                     std::string worn = a[i], shown = g[i];
                     const bool eye = l == kLeftEye || l == kRightEye;
-                    if (l == kEarrings || eye) EXPECT_NE(shown, worn) << "list " << l;
+                    if (l == kEarrings || l == kNeon || eye) EXPECT_NE(shown, worn) << "list " << l;
                     if (shown == worn) continue;
                     SCOPED_TRACE(shown);
-                    EXPECT_TRUE(eye || l == kEarrings || l == kFaceDecor) << "list " << l;
+                    EXPECT_TRUE(eye || l == kEarrings || l == kFaceDecor || l == kNeon)
+                        << "list " << l;
                     // Same sprite name: usage reports and unlock names stay.
                     EXPECT_EQ(shown.substr(shown.rfind('/')), worn.substr(worn.rfind('/')));
                     auto piece = TrimOf(worn), icon = TrimOf(shown);
@@ -297,7 +299,12 @@ TEST(ContentSprites, GridThumbnailsAreTheAvatarsSpritesOrReadableStandIns) {
                         return b[0] <= a[0] + 2 && b[1] <= a[1] + 2 &&
                                a[0] + a[2] <= b[0] + b[2] + 2 && a[1] + a[3] <= b[1] + b[3] + 2;
                     };
-                    if (eye) {
+                    if (l == kNeon) {
+                        // The whole glow on a tile reaching past it.
+                        EXPECT_TRUE(inside(piece, icon));
+                        EXPECT_GT(icon[2], piece[2]);
+                        EXPECT_GT(icon[3], piece[3]);
+                    } else if (eye) {
                         // The iris in its eye, on its own side of the face.
                         EXPECT_TRUE(inside(piece, icon));
                         EXPECT_GT(icon[2], piece[2]) << "lashes reach past the iris";

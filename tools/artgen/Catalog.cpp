@@ -461,9 +461,10 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox) {
 IconKind IconOf(int t, int slot, int item) {
     if (slot == 1 || slot == 2) return IconKind::WholeEye;
     if (slot == 19) return IconKind::OneSide;
+    if (slot == AvatarSlots::kNeonSticker) return IconKind::OnDark;
     if (slot != 8) return IconKind::Sprite;
-    // Face decor: blush, blush lines, freckles and whiskers are on both
-    // cheeks, a mole is a dot; the others read alone.
+    // Face decor: blush, blush lines, freckles, whiskers and sparkles are on
+    // both cheeks, a mole is a dot; the others read alone.
     const Look& k = GetLook(t);
     if (item < 0 || item >= int(k.styles[slot].size())) return IconKind::Sprite;
     switch (k.styles[slot][size_t(item)] % 10) {
@@ -471,6 +472,7 @@ IconKind IconOf(int t, int slot, int item) {
         case 1:
         case 2:
         case 7:
+        case 9:
             return IconKind::OneSide;
         case 6:
             return IconKind::OnSkin;

@@ -108,9 +108,10 @@ std::vector<std::string> SpriteList(int t, int list, bool mysteryBox);
 // and freckles on both cheeks) shows one side, else each piece is a speck in a
 // crop that spans the head; a piece too small to read alone (a mole) shows on
 // a faint patch of skin; an eye, whose sprite is the iris under a second
-// layer of whites and lashes, shows both layers and a plain pupil. (`item` as
-// in the sprite names: normal items first, then the extras.)
-enum class IconKind { Sprite, OneSide, OnSkin, WholeEye };
+// layer of whites and lashes, shows both layers and a plain pupil; a neon
+// sticker, a glow meant for the picture's colours, shows on a dark tile.
+// (`item` as in the sprite names: normal items first, then the extras.)
+enum class IconKind { Sprite, OneSide, OnSkin, WholeEye, OnDark };
 IconKind IconOf(int t, int slot, int item);
 // Resource path of an item's own thumbnail (same sprite name, in an Icon
 // folder beside the item's sprite).

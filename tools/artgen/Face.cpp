@@ -707,9 +707,9 @@ void DrawFaceDecor(cairo_t* cr, const Look& k, int style) {
             for (int i = 0; i < 5; ++i) {
                 double a = i * 1.3;
                 Sparkle(cr, kCX + (i % 2 ? 1 : -1) * (110 + 20 * std::sin(a)), 510 + i * 14,
-                        8 + (i % 3) * 3);
+                        11 + (i % 3) * 4);
             }
-            Fill(cr, Hex(0xFFF2A8, 0.95));
+            FillStroke(cr, Hex(0xFFE066), Hex(0xE09A2A), 2.5);
             break;
     }
 }

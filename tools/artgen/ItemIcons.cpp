@@ -15,8 +15,8 @@ using namespace geo;
 
 namespace {
 
-// Centre of what item draws, in frame units (the frame's centre when nothing).
-Pt CentreOf(int t, int slot, int item) {
+// Bounds of what item draws, in frame units; false when it draws nothing.
+bool BoundsOf(int t, int slot, int item, Pt& lo, Pt& hi) {
     Canvas probe(int(kFrame / 4), int(kFrame / 4));
     cairo_scale(probe.cr(), 0.25, 0.25);
     DrawPart(probe.cr(), t, slot, item, Variant::Plain);
@@ -30,8 +30,26 @@ Pt CentreOf(int t, int slot, int item) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y);
                 x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
             }
-    if (x1 <= x0) return {kCX, kFrame / 2};
-    return {(x0 + x1) * 2.0, (y0 + y1) * 2.0};
+    if (x1 <= x0) return false;
+    lo = {x0 * 4.0, y0 * 4.0};
+    hi = {x1 * 4.0, y1 * 4.0};
+    return true;
+}
+
+// Centre of what item draws (the frame's centre when nothing).
+Pt CentreOf(int t, int slot, int item) {
+    Pt lo, hi;
+    if (!BoundsOf(t, slot, item, lo, hi)) return {kCX, kFrame / 2};
+    return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+}
+
+void OnDark(cairo_t* cr, int t, int slot, int item) {
+    Pt lo, hi;
+    if (!BoundsOf(t, slot, item, lo, hi)) return;
+    constexpr double kMargin = 44;
+    RoundRect(cr, lo.x - kMargin, lo.y - kMargin, hi.x - lo.x + 2 * kMargin,
+              hi.y - lo.y + 2 * kMargin, 90);
+    FillLinear(cr, 0, lo.y, 0, hi.y, {{0, Hex(0x2C2A5A)}, {1, Hex(0x1A1838)}});
 }
 
 void OnSkin(cairo_t* cr, int t, const Pt& c) {
@@ -53,15 +71,17 @@ void OnSkin(cairo_t* cr, int t, const Pt& c) {
 std::vector<SpriteJob> ItemIconJobs() {
     std::vector<SpriteJob> jobs;
     for (int t = 0; t < kTemplates; ++t)
-        for (int slot = 0; slot < kSlots; ++slot)
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (kSlotDefs[slot].shared && t > 0) continue;
             for (int i = 0, n = ItemCount(t, slot, true); i < n; ++i) {
                 IconKind kind = IconOf(t, slot, i);
                 if (kind == IconKind::Sprite) continue;
                 SpriteJob j;
                 j.path = IconPath(t, slot, i);
                 PartSize(slot, i, j.w, j.h);
-                // The piece alone fills the item button: three pixels a unit.
-                j.scale = 3.0;
+                // The piece alone fills the item button: three pixels a unit
+                // (a neon tile spans most of the frame: half a pixel a unit).
+                j.scale = kind == IconKind::OnDark ? 0.5 : 3.0;
                 j.trim = true;
                 j.draw = [t, slot, i, kind](cairo_t* cr) {
                     if (kind == IconKind::WholeEye) {
@@ -73,6 +93,8 @@ std::vector<SpriteJob> ItemIconJobs() {
                     if (kind == IconKind::OneSide) {
                         cairo_rectangle(cr, 0, 0, kCX, kFrame);
                         cairo_clip(cr);
+                    } else if (kind == IconKind::OnDark) {
+                        OnDark(cr, t, slot, i);
                     } else {
                         OnSkin(cr, t, CentreOf(t, slot, i));
                     }
@@ -80,6 +102,7 @@ std::vector<SpriteJob> ItemIconJobs() {
                 };
                 jobs.push_back(std::move(j));
             }
+        }
     return jobs;
 }
 

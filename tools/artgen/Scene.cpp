@@ -112,7 +112,7 @@ void DrawNeon(cairo_t* cr, int style) {
             for (Pt p : {Pt{110, 110}, Pt{914, 110}, Pt{110, 914}, Pt{914, 914}, Pt{200, 420},
                          Pt{830, 470}}) {
                 Sparkle(cr, p.x, p.y, 60);
-                GlowStroke(cr, Hex(0xFFF6C8), 5);
+                GlowStroke(cr, (int(p.x) + int(p.y)) % 3 ? Hex(0xFFD24A) : Hex(0x4AE8FF), 6);
             }
             break;
     }

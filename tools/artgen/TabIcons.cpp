@@ -21,31 +21,39 @@ struct TabPlan {
     int partner = kNone;  // slot drawn faint beside (left/right pairs)
     bool face = false;    // a faint head and eyes behind the item
     std::optional<Pt> centre;
-    double half = 0;  // half the side of the cropped square, frame units
+    double half = 0;   // half the side of the cropped square, frame units
+    char mark = 0;     // 'L' or 'R': which of a pair the tab holds
+    bool dark = false;  // a night-blue disc behind (neon glows)
 };
 
 TabPlan PlanOf(int slot) {
-    const Pt eyes{kCX, kEyeY}, head{kCX, kHeadCY + 40};
+    // The tabs show template 0, on its own head.
+    const HeadForm& h = GetLook(0).head;
+    const double eyeY = kEyeY + h.eyeY + kIrisDY, gap = kEyeDX + h.eyeGap;
+    const Pt head{kCX, kHeadCY + 40};
     switch (slot) {
         case 1:
-        case 2:
-            return {0, 3 - slot, true, eyes, 150};
+        case 2:  // one eye, on its own side
+            return {0, kNone, false, Pt{kCX + (slot == 1 ? -gap : gap), eyeY - 6}, 84,
+                    slot == 1 ? 'L' : 'R'};
         case 3:
-        case 4:
-            return {3, 7 - slot, true, eyes, 150};  // star pupils
-        case 5:
-            return {5, kNone, true, Pt{kCX, kNoseY - 14}, 66};  // a nose line, not a smile
+        case 4:  // a pupil on its own
+            return {2, kNone, false, Pt{kCX + (slot == 3 ? -gap : gap), eyeY}, 40,
+                    slot == 3 ? 'L' : 'R'};
+        case 5:  // a hooked nose line, close up (a curve with nostrils reads as a smile)
+            return {7, kNone, true, Pt{kCX, kNoseY + h.noseY - 4}, 28};
         case 6:
-            return {1, kNone, true, Pt{kCX, kMouthY}, 72};
+            return {1, kNone, true, Pt{kCX, kMouthY + h.mouthY}, 72};
         case 7:
-            return {0, kNone, true, Pt{kCX, kBrowY + 36}, 150};
+            return {0, kNone, true, Pt{kCX, kBrowY + h.eyeY + 36}, 150};
         case 8:
-            return {5, kNone, true, Pt{kCX + 60, kEyeY + 70}, 130};  // plaster on the cheek
+            return {5, kNone, true, Pt{kCX + 60, kEyeY + h.eyeY + 70}, 130};  // plaster on the cheek
         case 9:
             return {0, kNone, true, head, 250};
         case 10:
-        case 11:
-            return {0, 21 - slot, true, head, 250};
+        case 11:  // a broad lock by the cheek on its own side
+            return {6, kNone, true, Pt{kCX + (slot == 10 ? -1 : 1) * 170, 470}, 140,
+                    slot == 10 ? 'L' : 'R'};
         case 12:
             return {0, kNone, true, head, 280};
         case 13:
@@ -53,8 +61,8 @@ TabPlan PlanOf(int slot) {
             return {0, 27 - slot, false, std::nullopt, 0};
         case 17:
             return {3, kNone, false, std::nullopt, 0};  // a moon, not a heart
-        case 19:  // one earring by its ear
-            return {2, kNone, true, Pt{kCX - kEarDX - 10, kEarY + 50}, 90};
+        case 19:  // one dangling earring by its ear
+            return {7, kNone, true, Pt{kCX - kEarDX - 8, kEarY + 64}, 62};
         case 21:
             return {2, kNone, true, Pt{kCX, kEyeY - 20}, 200};  // a plain band
         case 24:
@@ -62,8 +70,8 @@ TabPlan PlanOf(int slot) {
         case 25:
         case 26:  // the hand itself: mirrored, the two tabs differ
             return {0, kNone, false, Pt{kCX + (slot == 25 ? -1 : 1) * (kHandDX - 20), kHandY - 10}, 130};
-        case 27:
-            return {3, kNone, false, std::nullopt, 0};  // lightning
+        case 27:  // a neon heart glowing on night blue
+            return {0, kNone, false, Pt{170, 200}, 120, 0, true};
         case 28:
             return {1, kNone, false, std::nullopt, 0};  // a star
         case 32:
@@ -89,10 +97,22 @@ void FaintFace(cairo_t* cr) {
 
 void DrawTabContent(cairo_t* cr, int slot, const TabPlan& p) {
     if (p.face) FaintFace(cr);
-    // A pupil sits in its eye: the eye stays as faint as the face.
-    if (slot == 3 || slot == 4) Layer(cr, slot - 2, 0, 0.45);
+    if (slot == 1 || slot == 2) {  // the eye as worn: iris, pupil, whites and lashes
+        DrawPart(cr, 0, slot, p.item, Variant::Plain);
+        DrawPart(cr, 0, slot + 2, 0, Variant::Plain);
+        DrawPart(cr, 0, slot, p.item, Variant::Overlay);
+        return;
+    }
     if (p.partner != kNone) Layer(cr, p.partner, p.item, 0.28);
     Layer(cr, slot, p.item, 1);
+}
+
+// The L or R of a paired tab, on a badge at the icon's lower right.
+void Mark(cairo_t* cr, char mark, double s) {
+    const double x = s * 0.76, y = s * 0.76, r = s * 0.15;
+    Circle(cr, x, y, r);
+    FillStroke(cr, Hex(0x8A5AD0), Hex(0xFFFFFF), s * 0.025);
+    Text(cr, std::string(1, mark), x, y + s * 0.005, s * 0.19, Hex(0xFFFFFF));
 }
 
 // Bounds of what the plan draws for the slot itself, in frame units.
@@ -153,13 +173,20 @@ void DrawTabIcon(cairo_t* cr, int slot, double s) {
         cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, half = std::max(x1 - x0, y1 - y0) / 2;
     }
     double fit = s * 0.36 / half;
-    Saved keep(cr);
-    Circle(cr, s / 2, s / 2, s / 2 - 7);
-    cairo_clip(cr);
-    cairo_translate(cr, s / 2 - cx * fit, s / 2 - cy * fit);
-    cairo_scale(cr, fit, fit);
-    // Drawn as vectors at the icon's scale, so small parts stay sharp.
-    DrawTabContent(cr, slot, p);
+    {
+        Saved keep(cr);
+        Circle(cr, s / 2, s / 2, s / 2 - 7);
+        cairo_clip(cr);
+        if (p.dark) {
+            cairo_rectangle(cr, 0, 0, s, s);
+            FillLinear(cr, 0, 0, 0, s, {{0, Hex(0x3A3470)}, {1, Hex(0x1E1C40)}});
+        }
+        cairo_translate(cr, s / 2 - cx * fit, s / 2 - cy * fit);
+        cairo_scale(cr, fit, fit);
+        // Drawn as vectors at the icon's scale, so small parts stay sharp.
+        DrawTabContent(cr, slot, p);
+    }
+    if (p.mark) Mark(cr, p.mark, s);
 }
 
 bool WriteTabStripSheet(const std::string& outDir) {

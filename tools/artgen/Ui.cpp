@@ -783,6 +783,12 @@ std::vector<SpriteJob> UiJobs() {
         Circle(cr, 64, 64, 64);
         Fill(cr, kWhite);
     }));
+    // A gradient background's swatch: tinted by the palette colour like the
+    // backgrounds, it shows that colour's gradient rather than a flat disc.
+    jobs.push_back(Job(ui + "Basic/gradient_circle", 128, 128, [](cairo_t* cr) {
+        Circle(cr, 64, 64, 64);
+        FillLinear(cr, 0, 0, 0, 128, {{0, kWhite}, {0.45, Hex(0xE8E8EC)}, {1, Hex(0x8C8C9A)}});
+    }));
     jobs.push_back(Sliced(ui + "Basic/white_round", 96, 96, 40, [](cairo_t* cr) {
         RoundRect(cr, 0, 0, 96, 96, 40);
         Fill(cr, kWhite);

@@ -178,12 +178,13 @@ void DrawHat(cairo_t* cr, const Look& k, int style) {
             for (int side : {-1, 1}) {
                 cairo_new_sub_path(cr);
                 cairo_move_to(cr, kCX + side * 90, top + 70);
-                cairo_curve_to(cr, kCX + side * 120, top - 20, kCX + side * 200, top - 60,
-                               kCX + side * 250, top - 120);
-                cairo_curve_to(cr, kCX + side * 220, top - 30, kCX + side * 190, top + 40,
+                // Tips kept low enough that portraits keep a margin above them.
+                cairo_curve_to(cr, kCX + side * 120, top - 10, kCX + side * 196, top - 36,
+                               kCX + side * 244, top - 64);
+                cairo_curve_to(cr, kCX + side * 220, top - 10, kCX + side * 190, top + 46,
                                kCX + side * 160, top + 90);
                 cairo_close_path(cr);
-                FillLinear(cr, 0, top - 120, 0, top + 90,
+                FillLinear(cr, 0, top - 64, 0, top + 90,
                            {{0, Hex(0xFFD84A)}, {0.4, Hex(0xF06A2A)}, {1, Hex(0x3A1A20)}}, true);
                 Stroke(cr, Hex(0x2A1014), 4);
             }

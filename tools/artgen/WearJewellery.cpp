@@ -10,9 +10,17 @@ using namespace geo;
 namespace {
 
 void Chain(cairo_t* cr, double bottom, const Rgba& c, double w = 4) {
-    cairo_move_to(cr, kCX - 58, 680);
-    cairo_curve_to(cr, kCX - 60, bottom - 30, kCX - 30, bottom, kCX, bottom);
-    cairo_curve_to(cr, kCX + 30, bottom, kCX + 60, bottom - 30, kCX + 58, 680);
+    auto path = [&] {
+        cairo_move_to(cr, kCX - 58, 680);
+        cairo_curve_to(cr, kCX - 60, bottom - 30, kCX - 30, bottom, kCX, bottom);
+        cairo_curve_to(cr, kCX + 30, bottom, kCX + 60, bottom - 30, kCX + 58, 680);
+    };
+    // A pale chain (silver) gets a darker edge, or it vanishes on light cloth and skin.
+    if (c.r + c.g + c.b > 2.4) {
+        path();
+        Stroke(cr, kSilverLine, w + 3);
+    }
+    path();
     Stroke(cr, c, w);
 }
 
@@ -32,8 +40,9 @@ void DrawNecklace(cairo_t* cr, const Look& k, int style) {
                 double t = i / 16.0;
                 Pt p = Bez({kCX - 58, 680}, {kCX - 60, py - 30}, {kCX + 60, py - 30},
                            {kCX + 58, 680}, t);
-                Circle(cr, p.x, p.y, 8);
-                FillRadial(cr, p.x - 2, p.y - 2, 0, 9, {{0, kWhite}, {1, Hex(0xE4DDEA)}});
+                Circle(cr, p.x, p.y, 9);
+                FillRadial(cr, p.x - 2, p.y - 3, 0, 10, {{0, kWhite}, {1, Hex(0xD2C8DE)}}, true);
+                Stroke(cr, Hex(0x9A8CAE), 2.5);
             }
             break;
         case 2:
@@ -118,8 +127,9 @@ void DrawEarrings(cairo_t* cr, const Look& k, int style) {
                 Stroke(cr, kGold, 6);
                 break;
             case 1:
-                Circle(cr, x, y + 2, 9);
-                FillRadial(cr, x - 2, y, 0, 10, {{0, kWhite}, {1, Hex(0xDCD4E6)}});
+                Circle(cr, x, y + 2, 11);
+                FillRadial(cr, x - 2, y - 1, 0, 12, {{0, kWhite}, {1, Hex(0xD2C8DE)}}, true);
+                Stroke(cr, Hex(0x9A8CAE), 2.5);
                 break;
             case 2:
                 cairo_move_to(cr, x, y);

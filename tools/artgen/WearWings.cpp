@@ -36,9 +36,9 @@ void DrawWings(cairo_t* cr, const Look& k, int style) {
                                                            0x6AC8FF, 0x8A8AFF, 0xC87AF0};
                             fc = Hex(rb[i]);
                         }
-                        Rgba sh = style == 4 ? Hex(0x1E1A24) : Hex(0xB8C8E8);
-                        FillLinear(cr, -70, 0, 70, 0, {{0, Mix(fc, sh, 0.35)}, {1, fc}}, true);
-                        Stroke(cr, style == 4 ? Hex(0x111018) : Hex(0x9AA8C8), 3);
+                        Rgba sh = style == 4 ? Hex(0x1E1A24) : Hex(0xA8B8E0);
+                        FillLinear(cr, -70, 0, 70, 0, {{0, Mix(fc, sh, 0.5)}, {1, fc}}, true);
+                        Stroke(cr, style == 4 ? Hex(0x111018) : Hex(0x7482AE), 4);
                     }
                 break;
             }
@@ -86,11 +86,11 @@ void DrawWings(cairo_t* cr, const Look& k, int style) {
                     cairo_rotate(cr, i == 0 ? -0.7 : 0.3);
                     Ellipse(cr, -150, 0, 170 - i * 50, 56 - i * 12);
                     FillLinear(cr, -320, 0, 0, 0,
-                               {{0, Hex(0xC8F0FF, 0.45)}, {1, Hex(0xF0D8FF, 0.75)}}, true);
-                    Stroke(cr, Hex(0x8AB8E8, 0.9), 3.5);
+                               {{0, Hex(0x9ADCFF, 0.7)}, {1, Hex(0xE6C4FF, 0.85)}}, true);
+                    Stroke(cr, Hex(0x5A88D0), 4.5);
                     cairo_move_to(cr, 0, 0);
                     cairo_line_to(cr, -290 + i * 90, 0);
-                    Stroke(cr, Hex(0x8AB8E8, 0.6), 2.5);
+                    Stroke(cr, Hex(0x5A88D0, 0.7), 3);
                 }
                 break;
             }
