@@ -34,6 +34,9 @@ bool FileLoader::IsAllowedAddress(const std::string& address) {
     if (address.rfind("https://", 0) == 0) return address.size() > 8;
     constexpr std::string_view kFile = "file://";
     if (address.rfind(kFile, 0) != 0) return false;
+    // The transfer decodes percent escapes ("%2e%2e" is a climb) and would
+    // take a query or fragment; the content's own files need none of them.
+    if (address.find_first_of("%?#") != std::string::npos) return false;
     namespace fs = std::filesystem;
     const fs::path file(address.substr(kFile.size()));
     if (!file.is_absolute()) return false;

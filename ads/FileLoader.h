@@ -12,7 +12,7 @@ class FileLoader {
 
     // The addresses the mediator downloads its ad order from: https, or a
     // file:// path inside one of the game's content folders (after resolving
-    // "..", links and the like).
+    // "..", links and the like; no percent escapes, query or fragment).
     static bool IsAllowedAddress(const std::string& address);
 
     // One GET. A connection error keeps no text (a warning when debug is on);

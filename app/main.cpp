@@ -80,6 +80,10 @@ void SetUpFolders(const Options& o) {
         eng::Paths::SetDataDir(eng::Paths::DefaultDataDir());
     }
     eng::Log::SetFile(eng::Paths::DataDir() + "/dollivo.log");
+    // What a run killed in the middle of a write left beside the files.
+    const int stale = eng::RemoveStaleTemporaries(eng::Paths::DataDir()) +
+                      eng::RemoveStaleTemporaries(eng::Paths::CacheDir());
+    if (stale > 0) eng::Log::Info("removed " + std::to_string(stale) + " unfinished temporary files");
     eng::PlayerPrefs::OpenDefault();
 }
 

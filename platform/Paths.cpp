@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,8 +69,39 @@ bool MakeDirs(const std::string& dir, int mode) {
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+constexpr const char* kTemporary = ".tmp";  // WriteFileAtomic's path + ".tmp" + pid
+
+// The pid of a temporary's name, or 0 when the name is not one.
+long TemporaryPid(const std::string& name) {
+    const size_t at = name.rfind(kTemporary);
+    if (at == std::string::npos || at == 0) return 0;
+    const std::string digits = name.substr(at + std::char_traits<char>::length(kTemporary));
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::strtol(digits.c_str(), nullptr, 10);
+}
+}  // namespace
+
+int RemoveStaleTemporaries(const std::string& dir) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        const long pid = TemporaryPid(name);
+        // A live writer (another copy of the game on this folder) keeps its file.
+        if (pid <= 0 || pid == long(::getpid()) || ::kill(pid_t(pid), 0) == 0 || errno == EPERM) continue;
+        const std::string path = dir + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) removed++;
+    }
+    ::closedir(d);
+    return removed;
+}
+
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, int mode) {
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    std::string tmp = path + kTemporary + std::to_string(::getpid());
     // Created afresh with its final mode (a leftover temporary would keep its
     // own), so the bytes are never readable by others.
     std::remove(tmp.c_str());

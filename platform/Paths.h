@@ -31,6 +31,9 @@ bool MakeDirs(const std::string& dir, int mode = 0755);
 // created with mode (before the umask): only the player can read it unless a
 // caller asks for more.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t size, int mode = 0600);
+// Removes the temporaries of WriteFileAtomic in dir (not its subfolders) that
+// a process which no longer runs left behind; returns how many went.
+int RemoveStaleTemporaries(const std::string& dir);
 // Opens path for appending, creating it with mode 0600; nullptr on failure.
 std::FILE* OpenPrivateAppend(const std::string& path);
 bool ReadFile(const std::string& path, std::string& out);

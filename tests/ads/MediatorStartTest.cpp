@@ -757,6 +757,11 @@ TEST_F(MediatorTest, ExternalOrderFileIsAppliedWhenWellFormed) {
         {"Paste your external config file url here", {"Admob", "AppLovin"}, nullptr, false},
         {"file://" + outside, {"Admob", "AppLovin"}, refused, false},
         {"file://" + Root() + "/content/../order.json", {"Admob", "AppLovin"}, refused, false},
+        // The transfer decodes percent escapes: a climb written as escapes, or
+        // any escape at all, is refused.
+        {"file://" + Root() + "/content/%2e%2e/order.json", {"Admob", "AppLovin"}, refused, false},
+        {"file://" + Root() + "/content/%2E%2E/order.json", {"Admob", "AppLovin"}, refused, false},
+        {"file://" + Root() + "/content/order%2ejson", {"Admob", "AppLovin"}, refused, false},
         {"file://content/order.json", {"Admob", "AppLovin"}, refused, false},
         {"http://orders.example/order.json", {"Admob", "AppLovin"}, refused, false},
         {"httpx://orders.example/order.json", {"Admob", "AppLovin"}, refused, false},

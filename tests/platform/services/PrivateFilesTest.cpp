@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -113,6 +115,43 @@ TEST_F(PrivateFilesTest, AWriteNeverInheritsTheRightsOfALeftoverTemporaryFile) {
     EXPECT_EQ(ModeOf(path), 0600u);
     EXPECT_EQ(ReadText(path), "{}");
     EXPECT_FALSE(fs::exists(leftover));
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+// A pid no process has now: a child that has ended and been reaped.
+long EndedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return long(child);
+}
+
+TEST_F(PrivateFilesTest, TemporariesOfAKilledWriterGoAndEverythingElseStays) {
+    const std::string dir = Root() + "/left";
+    ASSERT_TRUE(MakeDirs(dir, 0700));
+    const std::string dead = std::to_string(EndedPid());
+    const std::string gone[] = {"remote_config.json.tmp" + dead, "shared img.png.tmp" + dead};
+    const std::string kept[] = {
+        "remote_config.json",
+        "notes.tmp",                                              // no pid
+        "x.tmp12ab",                                              // not a pid
+        "prefs.db.tmp" + std::to_string(::getpid()),              // this run's own
+        "y.tmp1",                                                 // a live process
+    };
+    for (const auto& n : gone) ASSERT_TRUE(WriteFileAtomic(dir + "/" + n, "x", 1));
+    for (const auto& n : kept) ASSERT_TRUE(WriteFileAtomic(dir + "/" + n, "x", 1));
+    ASSERT_TRUE(MakeDirs(dir + "/folder.tmp" + dead));
+    EXPECT_EQ(RemoveStaleTemporaries(dir), 2);
+    for (const auto& n : gone) EXPECT_FALSE(fs::exists(dir + "/" + n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(dir + "/" + n)) << n;
+    EXPECT_TRUE(fs::is_directory(dir + "/folder.tmp" + dead));
+    EXPECT_EQ(RemoveStaleTemporaries(Root() + "/no-such-folder"), 0);
 }
 
 }  // namespace
