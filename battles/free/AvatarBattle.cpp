@@ -111,9 +111,8 @@ void AvatarBattle::ViewCharacterDefault() {
         return;
     }
     if (UiBattle* panel = UiBattle::instance.get()) panel->defaultCharacter = *look;
-    // The battle's room is the backdrop: the look's background layers stay empty.
     for (int s = 0; s < kSlotCount; ++s) {
-        SetSpritePart(s, s <= kLastDrawnSlot ? look->indexSpritePart[size_t(s)] : -1);
+        SetSpritePart(s, look->indexSpritePart[size_t(s)]);
         indexSaveColor[size_t(s)] = look->indexColorPart[size_t(s)];
     }
 }

@@ -24,8 +24,10 @@ class Text;
 
 class AvatarBattle : public eng::Behaviour, public AvatarView {
   public:
-    // Slots past it (stickers, backgrounds, bubbles) are not drawn in a battle.
-    static constexpr int kLastDrawnSlot = AvatarSlots::kNeonSticker;
+    // The default look dresses every slot; the rival's look stops before the
+    // speech bubble. Each avatar's room stays inside its own half ("Room",
+    // a mask around the body).
+    static constexpr int kLastRivalSlot = AvatarSlots::kPatternBackground;
 
     static eng::Ref<AvatarBattle> instance;
 

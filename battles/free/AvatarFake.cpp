@@ -112,7 +112,7 @@ void AvatarFake::DelayShowAvatar() {
         });
     SelectAvatar();
     if (!dressed) return;
-    for (int s = 0; s <= AvatarBattle::kLastDrawnSlot; ++s)
+    for (int s = 0; s <= AvatarBattle::kLastRivalSlot; ++s)
         SetSpritePart(s, dataCharacter.indexSpritePart[size_t(s)]);
 }
 

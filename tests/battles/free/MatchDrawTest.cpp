@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battles/free/AvatarFake.h"
 #include "battles/free/PanelBattle.h"
+#include "editor/PartChar.h"
 #include "foundation/Data.h"
+#include "foundation/records/DataLibrary.h"
+#include "platform/JsonRecord.h"
 #include "platform/Random.h"
 #include "tests/battles/free/FreeBattleTestSupport.h"
 
@@ -71,6 +77,60 @@ TEST_F(MatchDrawTest, TheWinnerScoresFortyFiveToNinetyEightAndTheLoserFiveToFour
         if (chance == 0) EXPECT_LT(wins, 15) << "only a draw of 0 wins";
         if (chance == 50) EXPECT_GT(wins, 100);
     }
+}
+
+class RoomsTest : public FreeBattleTest {
+  protected:
+    static bool Shown(const std::vector<eng::Ref<PartChar>>& layers, int slot) {
+        const auto& part = layers[size_t(slot)];
+        return part && part->gameObject()->activeSelf();
+    }
+    // The world x range of an avatar's room (the mask its layers are drawn in).
+    static std::pair<float, float> RoomX(eng::GameObject* avatar) {
+        eng::GameObject* room = avatar->FindChild("Body/Room");
+        if (!room) room = avatar->FindChild("Room");
+        if (!room) return {0, 0};
+        eng::Vec2 c[4];
+        room->transform().GetWorldCorners(c);
+        return {c[0].x, c[2].x};
+    }
+};
+
+TEST_F(RoomsTest, BothLooksDressTheirRoomsAndEachRoomStaysInItsOwnHalf) {
+    StartGame();
+    // One rival seed of template 0 that dresses every background slot.
+    DataCharacter seed;
+    seed.characterIndex = 0;
+    seed.indexSpritePart.fill(-1);
+    seed.indexSpritePart[0] = 0;
+    for (int slot = 27; slot <= 33; ++slot) seed.indexSpritePart[size_t(slot)] = 0;
+    DataLibrary seeds;
+    seeds.listCharacter.push_back(seed);
+    Data::SetDataAvatarFake(eng::json::ToJson(seeds).dump());
+    EnterBattle(0);
+    AvatarBattle* player = AvatarBattle::instance.get();
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(Shown(player->listPart, 29)) << "template 0's look has its decor background";
+    EXPECT_EQ(player->indexPartSave[29], 0);
+
+    PanelBattle& match = OpenMatch();
+    match.userWin = true;
+    player->MoveAvatarFirst();
+    ASSERT_TRUE(AvatarFake::instance);
+    AvatarFake::instance->Show();
+    Run(1.5);
+    for (int slot : {27, 29, 30, 31, 32}) EXPECT_TRUE(Shown(AvatarFake::instance->listPart, slot)) << slot;
+
+    eng::Vec2 panel[4];
+    match.transform().GetWorldCorners(panel);
+    const float middle = (panel[0].x + panel[2].x) / 2;
+    const auto [playerLeft, playerRight] = RoomX(player->gameObject());
+    const auto [rivalLeft, rivalRight] = RoomX(AvatarFake::instance->gameObject());
+    EXPECT_LT(playerLeft, playerRight);
+    EXPECT_LE(playerRight, middle + 0.5f) << "the player's room ends at the divider";
+    EXPECT_GE(playerLeft, panel[0].x);
+    EXPECT_GE(rivalLeft, middle - 0.5f) << "the rival's room starts at the divider";
+    EXPECT_LE(rivalRight, panel[2].x);
 }
 
 }  // namespace
