@@ -436,6 +436,22 @@ eng::GameObject* AvatarView::MakeItem(const eng::Template& tmpl, const eng::Spri
     return obj;
 }
 
+namespace {
+// New stickers and bubbles land beside the head rather than on the mouth or
+// chest (the view's origin is at the avatar's chest); each next one takes the
+// next spot, so they do not pile up.
+constexpr eng::Vec2 kStickerSpots[] = {{320, 330}, {-320, 330}, {340, 130}, {-340, 130}};
+constexpr eng::Vec2 kBubbleSpots[] = {{270, 560}, {-270, 560}};
+
+template <size_t N>
+void PlaceBesideHead(eng::GameObject& item, const eng::Vec2 (&spots)[N], int index) {
+    eng::RectTransform& t = item.transform();
+    const eng::Vec2 at = t.localPosition();
+    const eng::Vec2 spot = spots[size_t(index) % N];
+    t.SetLocalPosition({at.x + spot.x, at.y + spot.y});
+}
+}  // namespace
+
 void AvatarView::CreateSticker(int s, int i) {
     if (i < 0) return;
     // The sprite and the object come first, so a failure leaves the index and
@@ -444,6 +460,7 @@ void AvatarView::CreateSticker(int s, int i) {
     eng::GameObject* obj = MakeItem(sticker, sprite);
     ++indexStickerCreate;
     if (auto* st = obj->GetComponent<Sticker>()) st->indexMe = indexStickerCreate;
+    PlaceBesideHead(*obj, kStickerSpots, indexStickerCreate);
     listSticker.emplace_back(obj);
     listIndexSpriteItem.push_back(i);
 }
@@ -454,6 +471,7 @@ void AvatarView::CreateBubbleChat(int s, int i) {
     eng::GameObject* obj = MakeItem(bubleChat, sprite);
     ++indexBubbleChatCreate;
     if (auto* bc = obj->GetComponent<BubbleChat>()) bc->indexMe = indexBubbleChatCreate;
+    PlaceBesideHead(*obj, kBubbleSpots, indexBubbleChatCreate);
     listBubleChat.emplace_back(obj);
     listIndexSpriteBubbleChat.push_back(i);
 }

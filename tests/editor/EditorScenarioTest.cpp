@@ -103,11 +103,14 @@ TEST_F(EditorScenarioTest, BuildAnAvatarWithTheMouse) {
     TapTab(28);
     TapItem(28, 1);
     ASSERT_EQ(Canvas().listSticker.size(), 1u);
-    // Drag the sticker to the upper left and flip it.
+    // It lands beside the head; drag it up and across and flip it.
     eng::GameObject* sticker = Canvas().listSticker[0].get();
-    Run({"drag " + sticker->Path() + " -160 200", "wait 0.1"});
-    EXPECT_LT(sticker->transform().localPosition().x, -200);
-    EXPECT_GT(sticker->transform().localPosition().y, 300);
+    const eng::Vec2 placed = sticker->transform().localPosition();
+    EXPECT_GT(placed.x, 200);
+    EXPECT_GT(placed.y, 200);
+    Run({"drag " + sticker->Path() + " -160 100", "wait 0.1"});
+    EXPECT_LT(sticker->transform().localPosition().x, placed.x - 200);
+    EXPECT_GT(sticker->transform().localPosition().y, placed.y + 100);
     Run({"tap " + PanelPath("TopBar/BtFlip"), "wait 0.1"});
     EXPECT_LT(sticker->transform().localScale().x, 0);
 
@@ -115,8 +118,9 @@ TEST_F(EditorScenarioTest, BuildAnAvatarWithTheMouse) {
     TapItem(33, 0);
     ASSERT_EQ(Canvas().listBubleChat.size(), 1u);
     eng::GameObject* bubble = Canvas().listBubleChat[0].get();
-    Run({"drag " + bubble->Path() + " 125 250", "wait 0.1"});
-    EXPECT_GT(bubble->transform().localPosition().x, 200);
+    const eng::Vec2 bubblePlaced = bubble->transform().localPosition();
+    Run({"drag " + bubble->Path() + " -250 -100", "wait 0.1"});
+    EXPECT_LT(bubble->transform().localPosition().x, bubblePlaced.x - 300);
     // A press that does not drag opens the text for typing; then the keyboard.
     Run({"tap " + bubble->Path(), "wait 0.4"});
     eng::Input::InjectText(" so cute");
