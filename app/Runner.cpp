@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/UiControllerStart.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -331,6 +332,16 @@ std::string SceneCmd(Call& c) {
     return {};
 }
 
+// Opens the rank list popup over the home menu; no screen of the game does.
+std::string RankList(Call& c) {
+    UiControllerStart* home = UiControllerStart::instance.get();
+    if (!home) return "the rank list opens over the home menu";
+    home->OpenPopupRankList();
+    c.Frames(1);
+    if (!home->_popupRankList) return "the rank list did not open";
+    return {};
+}
+
 std::string Tree(Call& c) {
     std::vector<std::string> paths;
     for (auto* s : eng::SceneManager::LoadedScenes())
@@ -364,6 +375,7 @@ const Command kCommands[] = {
     {"setpref", SetPref},
     {"setint", SetInt},
     {"scene", SceneCmd},
+    {"ranklist", RankList},
     {"tree", Tree},
     {"screenshot", Screenshot},
 };

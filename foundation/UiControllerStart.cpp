@@ -117,6 +117,9 @@ void UiControllerStart::OpenPopupRank() {
 void UiControllerStart::ClosePopupRank() {
     PopupRouter::Close(_popupRank);
 }
+void UiControllerStart::OpenPopupRankList() {
+    Open(_popupRankList, "UI/Battle/PopupRankList", true);
+}
 
 void UiControllerStart::OpenPopupBattleInvite() {
     Open(_popupBattleInvite, "UI/Edit/PopupBattleInvite", false);

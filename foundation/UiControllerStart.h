@@ -19,7 +19,7 @@ class UiControllerStart : public eng::Behaviour, public SceneUi {
     eng::Ref<eng::GameObject> _popupFunction, _popupSetting, _popupEditChar, _popupError,
         _popupStart, _popupLoadingFake, _popupRate, _popupLoadScence, _popupLoadingAds, _popupRank,
         _popupBattleInvite, _notificationSave, _notificationShare, _screenStore, _popupDaily,
-        _screenQuit, _mysteyBox;
+        _screenQuit, _mysteyBox, _popupRankList;
     eng::Ref<eng::Canvas> canvasMain;  // content
     eng::Ref<eng::GameObject> camEx;   // content: what the picture saver captures
 
@@ -50,6 +50,8 @@ class UiControllerStart : public eng::Behaviour, public SceneUi {
     void ClosePopupLoadingAds();
     void OpenPopupRank();
     void ClosePopupRank();
+    // The simpler rank list, which no control opens (scripts do).
+    void OpenPopupRankList();
     void OpenPopupBattleInvite();
     void ClosePopupBattleInvite();
     // Each call makes a new store screen; the field keeps the newest.

@@ -1,0 +1,5 @@
+#include "rewards/BtItemInShop.h"
+
+#include "platform/Layout.h"
+
+ENG_REGISTER_COMPONENT(BtItemInShop);
