@@ -7,6 +7,7 @@
 #include "battles/free/BattleController.h"
 #include "battles/free/PanelBattle.h"
 #include "editor/AvatarSlots.h"
+#include "editor/PanelUI.h"
 #include "foundation/Data.h"
 #include "foundation/GameHost.h"
 #include "foundation/SeamlessData.h"
@@ -51,7 +52,8 @@ void UiBattle::Awake() {
     seamlessData = SeamlessData::instance;
     dataPremiumitems = ReadPremiumItems();
     if (SeamlessData* seamless = seamlessData.get()) characterIndex = seamless->indexCharBattle;
-    ConfigSprite = ConfigSpriteCharacterUI::Load(AvatarView::ConfigPath(characterIndex, false));
+    // The grids show the item icons, as the editor's do.
+    ConfigSprite = ConfigSpriteCharacterUI::Load(PanelUI::ConfigPath(characterIndex, false));
     if (!ConfigSprite)
         eng::Log::Error("UiBattle: no UI configuration for template " +
                         std::to_string(characterIndex));

@@ -7,6 +7,7 @@
 #include "battles/story/IPanelBattleStory.h"
 #include "battles/story/LevelBattleControll.h"
 #include "editor/AvatarSlots.h"
+#include "editor/PanelUI.h"
 #include "foundation/Data.h"
 #include "foundation/GameHost.h"
 #include "foundation/LoadingController.h"
@@ -49,7 +50,8 @@ void UIBS::Awake() {
     inter_open_tap = Data::Inter_open_tap();
     previewItem = Data::PreviewItem();
     seamlessData = SeamlessData::instance;
-    ConfigSprite = ConfigSpriteCharacterUI::Load(AvatarView::ConfigPath(characterIndex, false));
+    // The grids show the item icons, as the editor's do.
+    ConfigSprite = ConfigSpriteCharacterUI::Load(PanelUI::ConfigPath(characterIndex, false));
     if (!ConfigSprite)
         eng::Log::Error("UIBS: no UI configuration for template " + std::to_string(characterIndex));
     WakePartPanel();

@@ -88,6 +88,17 @@ class UIBSTest : public EditorTest {
     UIBS* ui = nullptr;
 };
 
+TEST_F(UIBSTest, GridsShowTheItemIconsAsTheEditorDoes) {
+    ASSERT_NE(MakeLevel(), nullptr);
+    for (int slot : {1, 2, 8, 19}) {
+        Show(slot);
+        BtChange_Sprite_Part* item = Item(slot, 0);
+        ASSERT_TRUE(item && item->icon && item->icon->sprite()) << slot;
+        EXPECT_NE(item->icon->sprite()->path().find("/Icon/"), std::string::npos)
+            << slot << ": " << item->icon->sprite()->path();
+    }
+}
+
 TEST_F(UIBSTest, TheLayoutBuildsTheStorysOwnTabsGridsItemsAndPad) {
     ASSERT_NE(MakeLevel(), nullptr);
     battle_test::ExpectNamedPieces<BtSelectPartBattleStory, ViewPartBattleStory,
