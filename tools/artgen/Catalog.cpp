@@ -162,8 +162,19 @@ void AddChoices(Look& k) {
     else
         Offer(k.styles[16], {3, 13, 15, 8, 5, 6, 2, 0, 12, 9, 7, 1}, 12);
     Offer(k.styles[23], {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 12);
+    // The slots that had eight: up to ten in slots 1-9, twelve beyond. Design
+    // 10 of necklaces, glasses and wings is a mystery-box prize.
+    const std::initializer_list<int> upTo12 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const std::initializer_list<int> prizeAt10 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+    Offer(k.styles[5], upTo12, 10);
+    Offer(k.styles[8], upTo12, 10);
+    for (int s : {10, 13, 15, 18, 19, 20, 21, 25, 27}) Offer(k.styles[s], upTo12, 12);
+    for (int s : {17, 22, 24}) Offer(k.styles[s], prizeAt10, 12);
     k.styles[2] = k.styles[1];
     k.styles[4] = k.styles[3];
+    k.styles[11] = k.styles[10];
+    k.styles[14] = k.styles[13];
+    k.styles[26] = k.styles[25];
     for (int s : {29, 32}) Offer(k.styles[s], {8, 9, 10, 11}, 12);
     Offer(k.styles[28], {12, 13, 14, 15}, 16);
     Offer(k.styles[33], {8, 9, 10, 11}, 12);
@@ -425,7 +436,7 @@ std::string TemplateFolder(int t) {
 }
 
 bool HandHasOverlay(int, int, int item) {
-    // Poses 2, 4 and 6 show a bare hand; the others carry a sleeve or a held item.
+    // Poses 2, 4 and 6 show a bare wrist; the others carry a band or a held item.
     return !(item == 2 || item == 4 || item == 6);
 }
 

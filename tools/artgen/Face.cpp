@@ -437,7 +437,7 @@ void DrawPupil(cairo_t* cr, const Look& k, int side, int style) {
 void DrawNose(cairo_t* cr, const Look& k, int style) {
     double x = kCX, y = kNoseY;
     const Rgba line = k.skinLine, shade = k.skinShade;
-    switch (style % 8) {
+    switch (style % 10) {
         case 0:
             cairo_move_to(cr, x - 3, y - 10);
             cairo_line_to(cr, x + 5, y + 6);
@@ -479,6 +479,25 @@ void DrawNose(cairo_t* cr, const Look& k, int style) {
             Fill(cr, Hex(0xFF8FA0, 0.35));
             cairo_move_to(cr, x - 2, y - 6);
             cairo_line_to(cr, x + 3, y + 4);
+            Stroke(cr, line, 3.5);
+            break;
+        case 8:  // button nose: a soft tip and two nostril dots
+            Ellipse(cr, x, y, 12, 8);
+            Fill(cr, WithAlpha(shade, 0.9));
+            Circle(cr, x - 5, y + 3, 2.4);
+            Circle(cr, x + 5, y + 3, 2.4);
+            Fill(cr, WithAlpha(line, 0.8));
+            Circle(cr, x - 3, y - 3, 2.5);
+            Fill(cr, Hex(0xFFFFFF, 0.85));
+            break;
+        case 9:  // a bridge shaded on one side down to the tip
+            cairo_move_to(cr, x + 2, y - 30);
+            cairo_curve_to(cr, x + 8, y - 14, x + 10, y - 2, x + 4, y + 6);
+            cairo_line_to(cr, x - 6, y + 6);
+            cairo_close_path(cr);
+            Fill(cr, WithAlpha(shade, 0.95));
+            cairo_move_to(cr, x - 6, y + 6);
+            cairo_line_to(cr, x + 4, y + 6);
             Stroke(cr, line, 3.5);
             break;
         default:

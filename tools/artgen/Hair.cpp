@@ -331,7 +331,7 @@ void SideLockPath(cairo_t* cr, int side, int style) {
     double x = kCX + side * 204;
     std::vector<Pt> c;
     double w0 = 56, w1 = 8;
-    switch (style % 10) {
+    switch (style % 12) {
         case 0:
             c = {{x, 360}, {x + side * 8, 450}, {x - side * 2, 560}};
             break;
@@ -376,6 +376,21 @@ void SideLockPath(cairo_t* cr, int side, int style) {
             w0 = 62;
             w1 = 20;
             break;
+        case 10:  // a ringlet curling at its end
+            c = {{x, 360},
+                 {x + side * 10, 480},
+                 {x - side * 6, 600},
+                 {x + side * 8, 690},
+                 {x + side * 34, 700},
+                 {x + side * 30, 660}};
+            w0 = 48;
+            w1 = 16;
+            break;
+        case 11:  // a short tuft swept forward onto the cheek
+            c = {{x, 360}, {x - side * 6, 440}, {x - side * 30, 510}, {x - side * 52, 530}};
+            w0 = 66;
+            w1 = 8;
+            break;
         default:
             c = {{x, 360}, {x + side * 12, 520}, {x + side * 4, 700}, {x + side * 18, 880}};
             w0 = 60;
@@ -394,7 +409,7 @@ void DrawSideburn(cairo_t* cr, const Look& k, int side, int style, Variant v) {
         cairo_move_to(cr, x + side * 4, 380);
         cairo_curve_to(cr, x + side * 10, 470, x - side * 4, 540, x - side * 2, 620);
         Stroke(cr, WithAlpha(r.deep, 0.45), 3);
-        if (style % 10 == 5) {  // a braided lock: cross marks
+        if (style % 12 == 5) {  // a braided lock: cross marks
             for (int i = 0; i < 6; ++i) {
                 double y = 400 + i * 44;
                 cairo_move_to(cr, x - 18, y);
@@ -527,7 +542,7 @@ void DrawBraid(cairo_t* cr, const Look& k, int side, int style, Variant v) {
         Ellipse(cr, tx, ty, 20, 14);
         FillStroke(cr, r.shade, r.line, 4);
     };
-    switch (style % 10) {
+    switch (style % 12) {
         case 0: {
             std::vector<Pt> axis;
             for (int i = 0; i < 9; ++i) axis.push_back({x + side * (8 + i * 5), 540.0 + i * 44});
@@ -610,6 +625,27 @@ void DrawBraid(cairo_t* cr, const Look& k, int side, int style, Variant v) {
             }
             tie(x + side * 20, 520);
             break;
+        case 10: {  // a long fishtail: small tight lobes down past the shoulder
+            std::vector<Pt> axis;
+            for (int i = 0; i < 16; ++i) axis.push_back({x + side * (30 + i * 3), 480.0 + i * 30});
+            ChainBraid(cr, k, v, r, axis, 40, 28);
+            tie(x + side * 76, 940);
+            break;
+        }
+        case 11:  // a bubble tail: a lock gathered by ties into puffs
+            for (int i = 0; i < 4; ++i) {
+                const double cy = 520 + i * 96, px = x + side * (52 + i * 6);
+                Shade(
+                    cr, k, v, r, cy - 46, cy + 46, [&] { Ellipse(cr, px, cy, 46 - i * 4, 48); },
+                    [&] {
+                        cairo_move_to(cr, px - side * 18, cy - 36);
+                        cairo_curve_to(cr, px + side * 8, cy - 10, px + side * 6, cy + 20,
+                                       px - side * 10, cy + 38);
+                        Stroke(cr, WithAlpha(r.deep, 0.45), 3);
+                    });
+                tie(px, cy + 50);
+            }
+            break;
         default:
             lock({{x + side * 10, 420},
                   {x + side * 100, 460},
@@ -644,7 +680,7 @@ void DrawChop(cairo_t* cr, const Look& k, int style, Variant v) {
             });
     };
     double top = kHeadCY - kHeadR - 18;
-    switch (style % 10) {
+    switch (style % 12) {
         case 0:
             strand({{508, top + 30}, {500, top - 30}, {540, top - 70}, {576, top - 60}}, 26, 4);
             break;
@@ -711,6 +747,14 @@ void DrawChop(cairo_t* cr, const Look& k, int style, Variant v) {
                 nullptr);
             break;
         }
+        case 10:  // three spiky tufts standing up on the crown
+            strand({{kCX - 40, top + 30}, {kCX - 60, top - 20}, {kCX - 90, top - 50}}, 26, 4);
+            strand({{kCX, top + 30}, {kCX + 4, top - 30}, {kCX - 6, top - 76}}, 28, 4);
+            strand({{kCX + 40, top + 30}, {kCX + 66, top - 16}, {kCX + 100, top - 44}}, 26, 4);
+            break;
+        case 11:  // a low side bun tucked behind the right ear
+            bun(kCX + 214, kEarY - 20, 60);
+            break;
         default:
             strand({{kCX - 170, top + 90},
                     {kCX - 250, top + 60},

@@ -97,6 +97,27 @@ void DrawSleeve(cairo_t* cr, const Look& k) {
     Stroke(cr, kSleeveInk, 3.5);
 }
 
+// Poses whose fingers fold into a fist (the others spread or curl them), and
+// those that hold something (drawn on the overlay, with no band at the wrist).
+bool Fist(int pose) {
+    switch (pose % 12) {
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 8:
+        case 10:
+            return true;
+        default:
+            return false;
+    }
+}
+bool Holds(int pose) {
+    const int p = pose % 12;
+    return p == 5 || p == 7 || p == 8 || p == 10;
+}
+
 // The hand is drawn for the viewer's left side (its thumb toward the body)
 // and mirrored for the right one.
 void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
@@ -125,7 +146,7 @@ void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
     cairo_translate(cr, x, kWristY);
     cairo_rotate(cr, kHandTurn);
     cairo_translate(cr, -x, -kWristY);
-    switch (pose % 8) {
+    switch (pose % 12) {
         case 0:  // open palm, waving
             for (int i = 0; i < 4; ++i)
                 Finger(cr, x - 30 + i * 20, y, x - 44 + i * 24, y - 74 + std::abs(i - 1.5) * 10,
@@ -162,13 +183,28 @@ void DrawHandShape(cairo_t* cr, const Look& k, int pose) {
                 Finger(cr, x - 24 + i * 18, y - 10, x + 4 + i * 26, y - 84 + i * 4, 19);
             finish();
             break;
+        case 9:  // OK sign: three fingers up, thumb and index in a ring
+            for (int i = 0; i < 3; ++i)
+                Finger(cr, x - 34 + i * 20, y - 4, x - 46 + i * 20, y - 84 + i * 8, 19);
+            finish();
+            break;
+        case 11:  // cat paw: fingers curled over the palm's top
+            for (int i = 0; i < 4; ++i) Circle(cr, x - 30 + i * 20, y - 30, 14);
+            finish();
+            break;
         default:
             break;
     }
     // Palm or fist.
     RoundRect(cr, x - 44, y - 30, 88, 84, 34);
     finish();
-    if (pose % 8 == 1 || pose % 8 == 2 || pose % 8 == 3 || pose % 8 == 5 || pose % 8 == 6) {
+    if (pose % 12 == 9) {  // the index and thumb meeting in a ring beside the fingers
+        Circle(cr, x + 30, y - 14, 22);
+        FillStroke(cr, base, line, 4.5);
+        Circle(cr, x + 30, y - 14, 9);
+        Fill(cr, WithAlpha(line, 0.35));
+    }
+    if (Fist(pose)) {
         for (int i = 0; i < 3; ++i) {
             cairo_move_to(cr, x - 30 + i * 22, y - 8);
             cairo_curve_to(cr, x - 24 + i * 22, y + 2, x - 16 + i * 22, y + 2, x - 12 + i * 22,
@@ -224,13 +260,13 @@ void WristBand(cairo_t* cr, const Look& k, int pose) {
 void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
     double x = kCX - kHandDX, y = kHandY;
     // Hands that hold something hold it bare-wristed.
-    if (pose % 8 != 5 && pose % 8 != 7) WristBand(cr, k, pose);
+    if (!Holds(pose)) WristBand(cr, k, pose);
     // Held items turn with the hand.
     Saved turn(cr);
     cairo_translate(cr, x, kWristY);
     cairo_rotate(cr, kHandTurn);
     cairo_translate(cr, -x, -kWristY);
-    switch (pose % 8) {
+    switch (pose % 12) {
         case 5: {  // lollipop held in the fist
             cairo_move_to(cr, x - 4, y - 10);
             cairo_line_to(cr, x - 4, y - 120);
@@ -258,6 +294,21 @@ void DrawHandOverlay(cairo_t* cr, const Look& k, int pose, int side) {
             Fill(cr, Hex(0xFFE07A));
             break;
         }
+        case 8:  // a little heart held up in the fist
+            Heart(cr, x - 2, y - 46, 64);
+            FillStroke(cr, k.accent[0], Darker(k.accent[0], 0.6), 4);
+            Ellipse(cr, x - 14, y - 58, 8, 5);
+            Fill(cr, Hex(0xFFFFFF, 0.8));
+            break;
+        case 10:  // a star wand
+            cairo_move_to(cr, x - 4, y - 10);
+            cairo_line_to(cr, x - 12, y - 130);
+            Stroke(cr, Hex(0xB07AE0), 9);
+            Star(cr, x - 14, y - 160, 42, 18, 5);
+            FillStroke(cr, Hex(0xFFE45A), Hex(0xC89020), 4);
+            Sparkle(cr, x + 30, y - 190, 12);
+            Fill(cr, Hex(0xFFFFFF));
+            break;
         default:
             break;
     }

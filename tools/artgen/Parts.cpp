@@ -42,9 +42,9 @@ void PlaceOnHead(cairo_t* cr, const Look& k, int slot, int style) {
         case 8:  // cheeks: moved, not squeezed (a mole stays round)
             return cairo_translate(cr, 0, (k.head.eyeY + k.head.noseY) / 2);
         case 18:
-            // Masks: a masquerade sits on the eyes, the fox and oni masks on
-            // the side of the head, the others over nose and mouth.
-            if (style == 3) return EyeSpace(cr, k, 0);
+            // Masks: the masquerade and domino masks sit on the eyes, the fox
+            // and oni masks on the side of the head, the others over nose and mouth.
+            if (style == 3 || style == 11) return EyeSpace(cr, k, 0);
             HeadSpace(cr, k);
             if (style != 2 && style != 6) cairo_translate(cr, 0, k.head.noseY);
             return;

@@ -45,10 +45,10 @@ namespace {
 
 // ------------------------------------------------------------------ neon ---
 void DrawNeon(cairo_t* cr, int style) {
-    static const uint32_t col[8] = {0xFF4FA8, 0xFFE45A, 0x4AE8FF, 0xB07AFF,
-                                    0xFF6AD0, 0xFFD24A, 0x6AFFB8, 0xFFFFFF};
-    Rgba c = Hex(col[style % 8]);
-    switch (style % 8) {
+    static const uint32_t col[12] = {0xFF4FA8, 0xFFE45A, 0x4AE8FF, 0xB07AFF, 0xFF6AD0, 0xFFD24A,
+                                     0x6AFFB8, 0xFFFFFF, 0x7AB8FF, 0xFFB84A, 0xFF7AE0, 0x5AF0D8};
+    Rgba c = Hex(col[style % 12]);
+    switch (style % 12) {
         case 0:
             Heart(cr, 170, 200, 150);
             GlowStroke(cr, c, 7);
@@ -106,6 +106,53 @@ void DrawNeon(cairo_t* cr, int style) {
                 cairo_line_to(cr, p.x + 26, p.y - 20);
                 cairo_line_to(cr, p.x + 70, p.y);
                 GlowStroke(cr, c, 6);
+            }
+            break;
+        case 8:  // butterflies
+            for (Pt p : {Pt{170, 220}, Pt{860, 300}}) {
+                for (int side : {-1, 1}) {
+                    Ellipse(cr, p.x + side * 38, p.y - 22, 36, 30);
+                    GlowStroke(cr, c, 5);
+                    Ellipse(cr, p.x + side * 28, p.y + 28, 24, 22);
+                    GlowStroke(cr, c, 5);
+                }
+                cairo_move_to(cr, p.x, p.y - 40);
+                cairo_line_to(cr, p.x, p.y + 40);
+                GlowStroke(cr, c, 5);
+            }
+            break;
+        case 9:  // a crescent moon and two stars
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 180, 200, 90, 0.9, 2 * M_PI - 0.9);
+            cairo_arc_negative(cr, 226, 176, 74, 2 * M_PI - 1.3, 1.3);
+            cairo_close_path(cr);
+            GlowStroke(cr, c, 7);
+            for (Pt p : {Pt{860, 180}, Pt{900, 400}}) {
+                Star(cr, p.x, p.y, 40, 18, 5, 0.2);
+                GlowStroke(cr, c, 5);
+            }
+            break;
+        case 10:  // a ribbon bow over the head
+            for (int side : {-1, 1}) {
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, kCX, 80);
+                cairo_curve_to(cr, kCX + side * 60, 10, kCX + side * 150, 20, kCX + side * 140, 80);
+                cairo_curve_to(cr, kCX + side * 150, 140, kCX + side * 60, 150, kCX, 80);
+                cairo_close_path(cr);
+                GlowStroke(cr, c, 7);
+            }
+            Circle(cr, kCX, 80, 18);
+            GlowStroke(cr, c, 6);
+            break;
+        case 11:  // flowers in two corners
+            for (Pt p : {Pt{160, 200}, Pt{870, 620}}) {
+                for (int i = 0; i < 5; ++i) {
+                    double a = i * 2 * M_PI / 5 - M_PI / 2;
+                    Circle(cr, p.x + std::cos(a) * 36, p.y + std::sin(a) * 36, 24);
+                }
+                GlowStroke(cr, c, 5);
+                Circle(cr, p.x, p.y, 12);
+                GlowStroke(cr, Hex(0xFFE45A), 5);
             }
             break;
         default:

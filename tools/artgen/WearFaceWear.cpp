@@ -126,6 +126,53 @@ void DrawMask(cairo_t* cr, const Look& k, int style) {
             Heart(cr, kCX, 590, 48);
             Fill(cr, Hex(0xFF6FA6));
             break;
+        case 9:  // cat mask over nose and mouth
+            lowerMask(Hex(0xE8E4EE));
+            Polygon(cr, {{kCX - 12, 560}, {kCX + 12, 560}, {kCX, 574}});
+            Fill(cr, Hex(0xF07A9A));
+            cairo_move_to(cr, kCX, 574);
+            cairo_curve_to(cr, kCX - 4, 590, kCX - 18, 592, kCX - 24, 582);
+            cairo_move_to(cr, kCX, 574);
+            cairo_curve_to(cr, kCX + 4, 590, kCX + 18, 592, kCX + 24, 582);
+            for (int side : {-1, 1})
+                for (int i = 0; i < 3; ++i) {
+                    cairo_move_to(cr, kCX + side * 50, 570 + i * 12);
+                    cairo_line_to(cr, kCX + side * 120, 560 + i * 18);
+                }
+            Stroke(cr, Hex(0x6A5A7A), 3);
+            break;
+        case 10: {  // ninja wrap with its knot tails
+            lowerMask(Hex(0x2E3A5A));
+            cairo_move_to(cr, kCX - 170, 540);
+            cairo_curve_to(cr, kCX - 60, 528, kCX + 60, 528, kCX + 170, 540);
+            Stroke(cr, Hex(0x4A5A80), 5);
+            for (int i = 0; i < 2; ++i) {
+                cairo_move_to(cr, kCX + 200, 520);
+                cairo_curve_to(cr, kCX + 250, 540 + i * 30, kCX + 270, 590 + i * 40,
+                               kCX + 300, 620 + i * 50);
+            }
+            Stroke(cr, Hex(0x2E3A5A), 14);
+            break;
+        }
+        case 11:  // a gold domino mask with stars at its corners
+            for (int side : {-1, 1}) {
+                double x = EyeX(side);
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, kCX, 440);
+                cairo_curve_to(cr, x - side * 30, 400, x + side * 60, 400, x + side * 86, 430);
+                cairo_curve_to(cr, x + side * 76, 500, x + side * 10, 516, kCX, 478);
+                cairo_close_path(cr);
+                Ellipse(cr, x, 464, 40, 28);
+            }
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            FillLinear(cr, 0, 400, 0, 516, {{0, Hex(0xFFE07A)}, {1, Hex(0xE0A030)}}, true);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            Stroke(cr, kGoldLine, 4);
+            for (int side : {-1, 1}) {
+                Star(cr, EyeX(side) + side * 86, 426, 16, 7, 5);
+                FillStroke(cr, Hex(0xFFF4B0), kGoldLine, 2.5);
+            }
+            break;
         default: {  // ember veil
             cairo_new_sub_path(cr);
             cairo_move_to(cr, kCX - 190, 510);
@@ -248,6 +295,26 @@ void DrawEyeband(cairo_t* cr, const Look& k, int style) {
                 Circle(cr, kCX - 210 + i * 20, 500, 8);
             }
             Fill(cr, Hex(0x1E1A24, 0.8));
+            break;
+        case 10:  // a cloth headband across the brow with a bow
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, kCX - 220, 360);
+            cairo_curve_to(cr, kCX - 80, 336, kCX + 80, 336, kCX + 220, 360);
+            cairo_line_to(cr, kCX + 218, 392);
+            cairo_curve_to(cr, kCX + 80, 370, kCX - 80, 370, kCX - 218, 392);
+            cairo_close_path(cr);
+            FillStroke(cr, a[0], LineOf(a[0]), 4);
+            Bow(cr, kCX + 150, 362, 0.5, a[0]);
+            break;
+        case 11:  // a monocle on a chain over the right eye
+            Circle(cr, EyeX(1), 466, 60);
+            FillKeep(cr, Hex(0xD8ECFF, 0.2));
+            Stroke(cr, kGoldLine, 9);
+            Circle(cr, EyeX(1), 466, 60);
+            Stroke(cr, kGold, 5);
+            cairo_move_to(cr, EyeX(1) + 50, 500);
+            cairo_curve_to(cr, EyeX(1) + 70, 570, EyeX(1) + 100, 620, EyeX(1) + 120, 690);
+            Stroke(cr, kGold, 3);
             break;
         default:
             RoundRect(cr, kCX - 226, 414, 452, 96, 40);
@@ -378,6 +445,32 @@ void DrawGlasses(cairo_t* cr, const Look& k, int style) {
                 Stroke(cr, a[2], 6);
             }
             bridge(a[2]);
+            break;
+        case 11:  // cat-eye frames with a sweep at the outer corners
+            temples(a[2]);
+            bridge(a[2]);
+            lenses(
+                [&](double x, double y, int s) {
+                    cairo_new_sub_path(cr);
+                    cairo_move_to(cr, x - s * 62, y - 30);
+                    cairo_curve_to(cr, x - s * 20, y - 50, x + s * 50, y - 56, x + s * 84, y - 60);
+                    cairo_curve_to(cr, x + s * 76, y + 10, x + s * 50, y + 46, x, y + 46);
+                    cairo_curve_to(cr, x - s * 50, y + 46, x - s * 70, y + 10, x - s * 62, y - 30);
+                    cairo_close_path(cr);
+                },
+                clear, LineOf(a[2]), 7);
+            break;
+        case 12:  // half-rim reading glasses
+            temples(Hex(0x6A4A3A));
+            bridge(Hex(0x6A4A3A));
+            for (int side : {-1, 1}) {
+                RoundRect(cr, EyeX(side) - 66, 430, 132, 80, 26);
+                FillKeep(cr, clear);
+                Stroke(cr, Hex(0xB8A890), 2.5);
+                cairo_move_to(cr, EyeX(side) - 66, 452);
+                cairo_curve_to(cr, EyeX(side) - 60, 430, EyeX(side) + 60, 430, EyeX(side) + 66, 452);
+                Stroke(cr, Hex(0x6A4A3A), 8);
+            }
             break;
         default:  // golden round (mystery box)
             temples(kGoldLine);

@@ -100,6 +100,33 @@ void DrawNecklace(cairo_t* cr, const Look& k, int style) {
             Circle(cr, kCX, py + 18, 8);
             Fill(cr, a[1]);
             break;
+        case 11:  // two layered gold chains with a coin
+            Chain(cr, py - 34, kGold, 3);
+            Chain(cr, py + 10, kGold, 3.5);
+            Circle(cr, kCX, py + 30, 18);
+            FillStroke(cr, Hex(0xFFE07A), kGoldLine, 3);
+            Star(cr, kCX, py + 30, 9, 4, 5);
+            Fill(cr, kGoldLine);
+            break;
+        case 12:  // a cord with a seashell
+            Chain(cr, py - 10, Hex(0x8A5A3A), 4);
+            for (int i = 0; i < 5; ++i) {
+                cairo_move_to(cr, kCX, py + 48);
+                cairo_line_to(cr, kCX - 26 + i * 13, py + 8);
+            }
+            Stroke(cr, Hex(0xE8A0A8), 3);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, kCX, py + 50);
+            cairo_curve_to(cr, kCX - 44, py + 30, kCX - 30, py - 6, kCX, py + 2);
+            cairo_curve_to(cr, kCX + 30, py - 6, kCX + 44, py + 30, kCX, py + 50);
+            cairo_close_path(cr);
+            FillStroke(cr, Hex(0xFFE4E0, 0.9), Hex(0xC8707A), 3);
+            for (int i = 0; i < 4; ++i) {
+                cairo_move_to(cr, kCX, py + 48);
+                cairo_line_to(cr, kCX - 21 + i * 14, py + 10);
+            }
+            Stroke(cr, Hex(0xC8707A), 2.5);
+            break;
         default:  // crown pendant (mystery box)
             Chain(cr, py - 10, kGold, 5);
             Polygon(cr, {{kCX - 30, py + 30},
@@ -186,6 +213,29 @@ void DrawEarrings(cairo_t* cr, const Look& k, int style) {
                 Circle(cr, x, y + 24, 5);
                 Fill(cr, Darker(k.metal, 0.6));
                 break;
+            case 10:  // a moon with a star beneath
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x, y + 16);
+                Stroke(cr, kGold, 3);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y + 34, 17, 0.7, 2 * M_PI - 0.7);
+                cairo_arc_negative(cr, x + 9, y + 30, 14, 2 * M_PI - 1.1, 1.1);
+                cairo_close_path(cr);
+                FillStroke(cr, Hex(0xFFE9A0), kGoldLine, 2.5);
+                Star(cr, x - 2, y + 66, 11, 5, 5);
+                FillStroke(cr, a[2], LineOf(a[2]), 2);
+                break;
+            case 11:  // a big hoop threaded with beads
+                Circle(cr, x, y + 36, 34);
+                Stroke(cr, kSilverLine, 7);
+                Circle(cr, x, y + 36, 34);
+                Stroke(cr, kSilver, 4);
+                for (int i = 0; i < 3; ++i) {
+                    double ang = M_PI * (0.3 + i * 0.2);
+                    Circle(cr, x + std::cos(ang) * 34, y + 36 + std::sin(ang) * 34, 7);
+                    FillStroke(cr, a[i], LineOf(a[i]), 2);
+                }
+                break;
             default:
                 cairo_new_sub_path(cr);
                 cairo_move_to(cr, x, y + 60);
@@ -241,7 +291,9 @@ void DrawChoker(cairo_t* cr, const Look& k, int style) {
         case 4:
             for (int i = 0; i < 9; ++i) {
                 Circle(cr, kCX - 44 + i * 11, y + 4 + std::abs(i - 4) * -0.5 + 4, 6.5);
-                FillRadial(cr, kCX - 46 + i * 11, y + 6, 0, 7, {{0, kWhite}, {1, Hex(0xDCD4E6)}});
+                FillRadial(cr, kCX - 46 + i * 11, y + 6, 0, 7, {{0, kWhite}, {1, Hex(0xD2C8DE)}},
+                           true);
+                Stroke(cr, Hex(0x9A8CAE), 2);
             }
             break;
         case 5:
@@ -266,6 +318,22 @@ void DrawChoker(cairo_t* cr, const Look& k, int style) {
                 Ellipse(cr, kCX - 45 + i * 10, y + 6, 6, 4);
                 Stroke(cr, kGold, 2.5);
             }
+            break;
+        case 10:  // a lace band with a little bell
+            band(kWhite, 20);
+            for (int i = 0; i < 8; ++i) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, kCX - 42 + i * 12, y + 12, 6, 0, M_PI);
+            }
+            Stroke(cr, Hex(0xB0A8C0), 2);
+            Circle(cr, kCX, y + 26, 12);
+            FillRadial(cr, kCX - 3, y + 22, 1, 12, {{0, Hex(0xFFF4B0)}, {1, kGold}}, true);
+            Stroke(cr, kGoldLine, 2.5);
+            break;
+        case 11:  // a velvet ribbon with a heart charm
+            band(a[2], 14);
+            Heart(cr, kCX, y + 22, 24);
+            FillStroke(cr, kSilver, kSilverLine, 2.5);
             break;
         default:
             band(a[1], 18);

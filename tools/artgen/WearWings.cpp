@@ -137,6 +137,38 @@ void DrawWings(cairo_t* cr, const Look& k, int style) {
                 Stroke(cr, Hex(0xD04A80), 5);
                 break;
             }
+            case 11: {  // a ribbon bow's loops and tails
+                const Rgba c = k.accent[0];
+                cairo_new_sub_path(cr);
+                cairo_move_to(cr, rx - 20, ry - 60);
+                cairo_curve_to(cr, rx - 160, ry - 280, rx - 340, ry - 200, rx - 250, ry - 60);
+                cairo_curve_to(cr, rx - 200, ry, rx - 100, ry - 20, rx - 20, ry - 60);
+                cairo_close_path(cr);
+                FillLinear(cr, rx - 340, 0, rx, 0, {{0, Darker(c, 0.8)}, {1, c}}, true);
+                Stroke(cr, LineOf(c), 5);
+                Polygon(cr, {{rx - 30, ry - 40}, {rx - 150, ry + 140}, {rx - 90, ry + 120},
+                             {rx - 60, ry + 170}, {rx - 10, ry - 20}});
+                FillStroke(cr, Darker(c, 0.9), LineOf(c), 4);
+                break;
+            }
+            case 12: {  // leaf wings of a forest sprite
+                for (int i = 0; i < 3; ++i) {
+                    Saved f(cr);
+                    cairo_translate(cr, rx - 50, ry - 40);
+                    cairo_rotate(cr, -0.9 + i * 0.45);
+                    cairo_new_sub_path(cr);
+                    cairo_move_to(cr, 0, 0);
+                    cairo_curve_to(cr, -80, -60, -220, -60, -300 + i * 40, 0);
+                    cairo_curve_to(cr, -220, 60, -80, 60, 0, 0);
+                    cairo_close_path(cr);
+                    FillLinear(cr, -300, 0, 0, 0, {{0, Hex(0x9AD86A)}, {1, Hex(0x4AA05A)}}, true);
+                    Stroke(cr, Hex(0x2E6A3A), 4);
+                    cairo_move_to(cr, 0, 0);
+                    cairo_line_to(cr, -270 + i * 40, 0);
+                    Stroke(cr, Hex(0x2E6A3A, 0.7), 3);
+                }
+                break;
+            }
             default: {  // ice crystals
                 for (int i = 0; i < 5; ++i) {
                     Saved f(cr);
