@@ -191,25 +191,15 @@ std::string Clock(Call& c) {
     return {};
 }
 
-// expect PATH whole: the label shows all of its text, with no line cut off
-// below and no word running past its sides.
+// expect PATH whole: the label shows all of its text in the reference size,
+// with no line cut off below, no word broken and none running past its sides.
 std::string WholeText(Call& c) {
     eng::GameObject* g = Runner::Resolve(c.words[1], true);
     if (!g) return "no active object at " + c.words[1];
     auto* label = g->GetComponent<eng::Text>();
     if (!label) return "no text at " + c.words[1];
-    eng::TextStyle style = label->style();
-    style.truncate = false;
-    const eng::Rect rect = label->transform().rect();
-    const eng::TextBlock block =
-        eng::LayoutText(style, label->text(), 1, style.wrap ? rect.width : 0, 0);
     c.j["text"] = label->text();
-    c.j["size"] = {block.width, block.height()};
-    c.j["room"] = {rect.width, rect.height};
-    if (!block.ok) return "no font for " + c.words[1];
-    if (block.width > rect.width + 0.5f) return "the text runs past the label's sides";
-    if (block.height() > rect.height + 0.5f) return "lines of the text are cut off";
-    return {};
+    return eng::LabelCheck::Fit(label, 1);
 }
 
 std::string Expect(Call& c) {
