@@ -5,6 +5,7 @@
 
 #include "editor/PartPanel.h"
 #include "editor/SkeletonDataAsset.h"
+#include "foundation/SpritePreload.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/StartController.h"
@@ -79,6 +80,8 @@ void BtChooseSkill::OnTap() {
         Data::SetUnActiveBtBack(false);
     }
     Data::SetCharacterSelected(indexMe);
+    // The template's items decode while the editor's scene loads.
+    SpritePreload::Template(indexMe);
     if (VelaAnalytics* analytics = VelaAnalytics::Instance())
         analytics->LogEvent("using_template", "template", GetNameChar(indexMe));
     if (seamless) seamless->typeViewCharacter = TypeViewCharacter::defaultCharacter;

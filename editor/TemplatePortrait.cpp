@@ -7,6 +7,7 @@
 
 #include "editor/AvatarView.h"
 #include "foundation/SeamlessData.h"
+#include "foundation/SpritePreload.h"
 #include "foundation/records/DefaultCharacter.h"
 #include "platform/JsonRecord.h"
 #include "platform/Layout.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Capture.h"
 
 namespace {
+
+constexpr int kTemplateCount = 6;
 
 std::map<int, eng::SpritePtr>& Cache() {
     static std::map<int, eng::SpritePtr> cache;
@@ -74,6 +77,14 @@ eng::SpritePtr Draw(int indexChar) {
     view.DrawRecord(record);
     return eng::Capture::RenderToSprite(layers, TemplatePortrait::kSize, TemplatePortrait::kSize);
 }
+
+// The hub's figures are drawn ahead, not on the tap that opens it.
+const bool g_drawnAhead = [] {
+    SpritePreload::AddPicture([] {
+        for (int t = 0; t < kTemplateCount; ++t) TemplatePortrait::Get(t);
+    });
+    return true;
+}();
 
 }  // namespace
 

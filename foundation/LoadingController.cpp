@@ -3,11 +3,13 @@
 #include <string>
 
 #include "foundation/SeamlessData.h"
+#include "foundation/SpritePreload.h"
 #include "foundation/StartupSignals.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/Guard.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/tween/Tweens.h"
 
 ENG_REGISTER_COMPONENT(LoadingController);
@@ -34,6 +36,8 @@ void LoadingController::Start() {
     SeamlessData* seamless = SeamlessData::instance.get();
     if (seamless && seamless->isCreatedLoading) return;
     if (seamless) seamless->isCreatedLoading = true;
+    // The loading bar's seconds decode the first screens' sprites.
+    SpritePreload::AtStart();
     StartupSignals::OnRemoteFetchDoneEvent.Add([this] { RunSlider(); }, this);
     subscribed_ = true;
     adsController = &GameHost::Published();
@@ -51,6 +55,10 @@ void LoadingController::RunSlider() {
     SetOverlay(true);
     SetBar(0);
     auto onFull = [this] {
+        // A player's seven seconds decoded them long ago; a headless run,
+        // whose seconds pass in a moment, waits here rather than on the road.
+        eng::Resources::FinishPreloads();
+        SpritePreload::DrawPictures();
         if (GameHost* ads = adsController)
             ads->ShowAppOpen([this] { ActionDelayCallBack(); }, "start_game");
         else

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Dirty.h"
 #include "platform/Guard.h"
@@ -52,7 +53,14 @@ std::vector<Ref<Behaviour>> Engine::Snapshot() {
     return out;
 }
 
+double Engine::TakeLongestStep() {
+    const double longest = longestStep_;
+    longestStep_ = 0;
+    return longest;
+}
+
 void Engine::Step(float dt) {
+    const auto started = std::chrono::steady_clock::now();
     Time::AdvanceFrame(dt);
     WallClock::OnFrame(dt);
     Guard("input phase", Input::Frame);
@@ -68,6 +76,8 @@ void Engine::Step(float dt) {
     RunRoutines(true);
     RunDestroys();
     Guard("render phase", [] { Renderer::Get().Render(); });
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    longestStep_ = std::max(longestStep_, took.count());
 }
 
 void Engine::RunFor(double seconds, float dt) {

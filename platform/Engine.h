@@ -33,6 +33,10 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
 
+    // The longest Step since the last call, in seconds of the machine's clock
+    // (benches record the road's worst frame with it).
+    double TakeLongestStep();
+
     // Destroys every scene and object and clears all queues (tests, shutdown).
     void Reset();
 
@@ -94,6 +98,7 @@ private:
     std::vector<Ref<Component>> componentDestroys_;
     uint64_t nextId_ = 1;
     bool quitRequested_ = false;
+    double longestStep_ = 0;
 };
 
 }  // namespace eng

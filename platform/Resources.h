@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +50,16 @@ public:
     // A JSON data asset: <dir>/<path>.json.
     static std::shared_ptr<const Json> LoadJson(std::string_view path);
     // A sprite: <dir>/<path>.png with an optional <path>.meta.json beside it.
+    // A damaged or refused PNG loads as null, with a log line.
     static SpritePtr LoadSprite(std::string_view path);
+    // Decodes these sprites on worker threads ahead of need, so the frame
+    // that first shows one does not wait for its PNG; LoadSprite takes the
+    // result (waiting for one being decoded).
+    static void Preload(const std::vector<std::string>& paths);
+    // Waits until every sprite asked for ahead is decoded.
+    static void FinishPreloads();
+    // The sprite paths under a content folder (e.g. "Sprites/UI"), sorted.
+    static std::vector<std::string> SpritesIn(std::string_view folder);
     // First existing file for path + extension in the content folders, or "".
     static std::string Locate(std::string_view path, std::string_view ext);
     static void ClearCache();

@@ -13,17 +13,6 @@ void WriteToVector(png_structp png, png_bytep data, png_size_t length) {
 }
 void NoFlush(png_structp) {}
 
-struct ReadCursor {
-    const std::vector<uint8_t>* bytes;
-    size_t pos;
-};
-void ReadFromVector(png_structp png, png_bytep data, png_size_t length) {
-    auto* c = static_cast<ReadCursor*>(png_get_io_ptr(png));
-    if (c->pos + length > c->bytes->size()) png_error(png, "truncated");
-    std::memcpy(data, c->bytes->data() + c->pos, length);
-    c->pos += length;
-}
-
 // Wider art is cut into sheets; the pixel bound keeps a picture under 64 MB.
 constexpr uint32_t kMaxSide = 8192;
 constexpr uint64_t kMaxPixels = uint64_t(4096) * 4096;
@@ -87,40 +76,87 @@ std::vector<uint8_t> EncodePng(const Pixels& p) {
     return EncodePng(p.data.data(), p.width, p.height, p.channels);
 }
 
-Pixels DecodePng(const std::vector<uint8_t>& bytes) {
-    Pixels out;
-    if (!PngSizeRefusal(bytes.data(), bytes.size()).empty()) return out;
+std::string PngRefusal(const uint8_t* bytes, size_t size) {
+    if (std::string why = PngSizeRefusal(bytes, size); !why.empty()) return why;
+    // Every chunk up to the end marker lies inside the file: length, type,
+    // data and checksum.
+    constexpr size_t kSignature = 8, kFrame = 12;
+    constexpr uint32_t kMaxChunk = 0x7FFFFFFFu;
+    size_t at = kSignature;
+    while (true) {
+        if (size - at < kFrame) return "a PNG chunk runs past the end of the file";
+        const uint32_t length = BigEndian32(bytes + at);
+        const std::string type(reinterpret_cast<const char*>(bytes + at + 4), 4);
+        if (length > kMaxChunk || length > size - at - kFrame)
+            return "the PNG chunk " + type + " runs past the end of the file";
+        at += kFrame + length;
+        if (type == "IEND") return {};
+    }
+}
+
+bool DecodePng(const uint8_t* bytes, size_t size, const PngTarget& target, std::string* why) {
+    auto fail = [why](std::string text) {
+        if (why) *why = std::move(text);
+        return false;
+    };
+    if (std::string refusal = PngRefusal(bytes, size); !refusal.empty()) return fail(refusal);
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return out;
+    if (!png) return fail("no memory for the PNG reader");
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        return out;
+        return fail("no memory for the PNG reader");
     }
-    ReadCursor cursor{&bytes, 0};
+    struct Cursor {
+        const uint8_t* bytes;
+        size_t size, pos;
+    } cursor{bytes, size, 0};
     std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return Pixels{};
+        return fail("damaged PNG data");
     }
-    png_set_read_fn(png, &cursor, ReadFromVector);
+    png_set_read_fn(png, &cursor, [](png_structp p, png_bytep data, png_size_t length) {
+        auto* c = static_cast<Cursor*>(png_get_io_ptr(p));
+        if (length > c->size - c->pos) png_error(p, "truncated");
+        std::memcpy(data, c->bytes + c->pos, length);
+        c->pos += length;
+    });
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(png, 16u << 20);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    out.width = int(w);
-    out.height = int(h);
-    out.channels = 4;
-    out.data.resize(size_t(w) * size_t(h) * 4);
+    size_t stride = 0;
+    uint8_t* first = target(int(w), int(h), stride);
+    if (!first) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return fail("no memory for the picture");
+    }
     rows.resize(h);
-    for (png_uint_32 y = 0; y < h; y++) rows[y] = out.data.data() + size_t(y) * size_t(w) * 4;
+    for (png_uint_32 y = 0; y < h; y++) rows[y] = first + size_t(y) * stride;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    return out;
+    return true;
+}
+
+Pixels DecodePng(const std::vector<uint8_t>& bytes) {
+    Pixels out;
+    const bool ok = DecodePng(bytes.data(), bytes.size(), [&](int w, int h, size_t& stride) {
+        out.width = w;
+        out.height = h;
+        out.channels = 4;
+        out.data.resize(size_t(w) * size_t(h) * 4);
+        stride = size_t(w) * 4;
+        return out.data.data();
+    });
+    return ok ? out : Pixels{};
 }
 
 }  // namespace eng

@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Damaged content kept as it was found: a sprite declaring 30000x30000 pixels
-// and one whose header alone asks for gigabytes.
+// Damaged content kept as it was found: a sprite declaring 30000x30000 pixels,
+// one whose header alone asks for gigabytes, and a 106-byte one whose text
+// chunk declares 2 GB (the decoder it replaced waited on it for minutes).
 std::string DamagedDir() {
     return std::string(DOLLIVO_TESTS_DIR) + "/platform/damaged";
 }
@@ -125,6 +126,43 @@ TEST_F(BoundedInputTest, OversizedSpritesAreRefusedFromTheirHeader) {
     const Pixels back = DecodePng(png);
     EXPECT_EQ(back.width, 1680);
     EXPECT_EQ(back.height, 4);
+}
+
+
+TEST_F(BoundedInputTest, ASpriteWithAChunkPastTheEndLoadsAsNullAtOnce) {
+    Paths::SetContentDirs({DamagedDir()});
+    EXPECT_EQ(Resources::LoadSprite("ChunkPastEnd"), nullptr);
+    EXPECT_TRUE(Logged("Sprite ChunkPastEnd is refused: the PNG chunk tEXt runs past the end"))
+        << testing::PrintToString(LogLines());
+}
+
+TEST_F(BoundedInputTest, PngChunksMustLieInsideTheFile) {
+    const std::vector<uint8_t> good = EncodePng(std::vector<uint8_t>(8 * 8 * 4, 90).data(), 8, 8, 4);
+    ASSERT_TRUE(PngRefusal(good.data(), good.size()).empty());
+    auto withLength = [&](size_t at, uint32_t length) {
+        std::vector<uint8_t> b = good;
+        for (int i = 0; i < 4; i++) b[at + size_t(i)] = uint8_t(length >> (24 - 8 * i));
+        return b;
+    };
+    const size_t idat = 8 + 12 + 13;  // after the signature and the header chunk
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut before the end marker", {good.begin(), good.end() - 12}},
+        {"cut inside a chunk's checksum", {good.begin(), good.begin() + long(idat) + 10}},
+        {"a length past the end", withLength(idat, uint32_t(good.size()))},
+        {"a length over 2^31", withLength(idat, 0x80000000u)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(PngRefusal(c.bytes.data(), c.bytes.size()), "");
+        EXPECT_TRUE(DecodePng(c.bytes).data.empty());
+    }
+    // Bytes after the end marker change nothing.
+    std::vector<uint8_t> trailing = good;
+    trailing.insert(trailing.end(), 5, 0);
+    EXPECT_EQ(DecodePng(trailing).width, 8);
 }
 
 }  // namespace

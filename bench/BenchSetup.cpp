@@ -1,0 +1,144 @@
+#include "bench/BenchSetup.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Game.h"
+#include "app/Runner.h"
+#include "foundation/SeamlessData.h"
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+#include "platform/Paths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/WallClock.h"
+#include "platform/services/Services.h"
+#include "platform/video/HeadlessVideo.h"
+
+namespace bench {
+namespace {
+
+std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
+    std::vector<eng::Color> out;
+    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
+        for (const auto& c : *it)
+            if (auto color = eng::ParseColor(c)) out.push_back(*color);
+    return out;
+}
+
+// No interstitial fills on the road, so every continuation runs at once.
+const char* const kNoInterstitials[] = {
+    "ad admob interstitial nofill",    "ad admob interstitial nofill",
+    "ad admob interstitial nofill",    "ad admob interstitial nofill",
+    "ad admob interstitial nofill",    "ad admob interstitial nofill",
+    "ad applovin interstitial nofill", "ad applovin interstitial nofill",
+};
+
+}  // namespace
+
+TempDir::TempDir(const std::string& name) {
+    std::string tmpl = "/tmp/dollivo-bench-" + name + "-XXXXXX";
+    path_ = ::mkdtemp(tmpl.data()) ? tmpl : "/tmp";
+}
+
+TempDir::~TempDir() {
+    if (path_ == "/tmp") return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+DataFolder::DataFolder(const std::string& name) : dir_(name) {
+    eng::Paths::SetDataDir(dir_.path());
+    eng::Paths::SetPicturesDir(dir_.path() + "/Pictures");
+    eng::PlayerPrefs::Open(dir_.path() + "/prefs.db");
+}
+
+DataFolder::~DataFolder() {
+    eng::Engine::Get().Reset();
+    eng::PlayerPrefs::Close();
+}
+
+void LoadPalettes(SeamlessData& s) {
+    auto palettes = eng::Resources::LoadJson("Data/Palettes");
+    if (!palettes) return;
+    s.listColor = Palette(*palettes, "listColor");
+    s.listColorSkin = Palette(*palettes, "listColorSkin");
+    s.listColorFlatBG = Palette(*palettes, "listColorFlatBG");
+    s.listColorGradientBG = Palette(*palettes, "listColorGradientBG");
+    s.listColorFilter = Palette(*palettes, "listColorFilter");
+}
+
+struct Game::Runner {
+    explicit Runner(std::ostream& out) : runner(out) {}
+    app::Runner runner;
+};
+
+Game::Game(const std::string& name, int width, int height) : folder_(name) {
+    std::string error;
+    video_ = eng::HeadlessVideo::Open(width, height, error);
+    if (!video_) {
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
+        return;
+    }
+    // As a scripted run of the executable: scripted services, a fixed clock
+    // and seed, so every run takes the same road.
+    eng::Services::SetWindowMode(false);
+    eng::WallClock::SetFixed(double(eng::DateTime{2026, 3, 2, 9, 0, 0}.TotalSeconds() -
+                                    eng::DateTime{1970, 1, 1}.TotalSeconds()),
+                             0);
+    eng::Random::Seed(1);
+    app::StartGame();
+    runner_ = std::make_unique<Runner>(out_);
+    for (const char* line : kNoInterstitials) Run(line);
+}
+
+Game::~Game() {
+    if (!eng::Engine::Get().quitRequested()) eng::Engine::Get().SendQuit();
+    eng::Engine::Get().Reset();
+    runner_.reset();
+    video_.reset();
+}
+
+bool Game::Run(const std::string& line) {
+    out_.str({});
+    const bool ok = runner_ && runner_->runner.Execute(line);
+    if (!ok && std::getenv("BENCH_TRACE")) std::fprintf(stderr, "bench: %s", out_.str().c_str());
+    return ok;
+}
+
+bool Game::RunScript(const std::string& path, std::string* failed) {
+    std::ifstream script(path);
+    bool ok = bool(script);
+    std::string line;
+    while (std::getline(script, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (!Run(line) && ok) {
+            ok = false;
+            if (failed) *failed = line;
+        }
+    }
+    return ok;
+}
+
+bool Game::ToHome() {
+    return Run("wait 8.5") && Run("ad close") && Run("wait 1") &&
+           Run("tap Canvas/PanelMain/PopupDaily/Panel/BtClose") && Run("wait 1") &&
+           Run("expect Canvas/PanelMain/PopupStart active");
+}
+
+bool Game::ToEditor() {
+    return ToHome() && Run("tap Canvas/PanelMain/PopupStart/Menu/BtStart") && Run("wait 0.5") &&
+           Run("tap Canvas/PanelMain/PopupFunction/Views/ViewCreate/Grid/0") && Run("wait 3") &&
+           Run("expect Canvas/PanelMain/PanelCharacter active");
+}
+
+void PrintRatio(const std::string& what, double ratio, const std::string& goal) {
+    std::printf("%s: ratio %.3f (goal %s)\n", what.c_str(), ratio, goal.c_str());
+}
+
+}  // namespace bench
