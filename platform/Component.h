@@ -60,9 +60,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base's per-frame hooks mark that they ran: a behaviour that does not
+    // override one is left out of that phase from then on.
+    virtual void Update() { baseHooks_ |= kBaseUpdate; }
+    virtual void LateUpdate() { baseHooks_ |= kBaseLateUpdate; }
+    virtual void FixedUpdate() { baseHooks_ |= kBaseFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool) {}
@@ -76,6 +78,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
+    enum : uint8_t { kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4 };
+    uint8_t baseHooks_ = 0;
 };
 
 }  // namespace eng

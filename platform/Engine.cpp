@@ -38,6 +38,10 @@ void Engine::CallHook(Behaviour* b, const char* hook, const std::function<void()
 }
 
 void Engine::Register(Behaviour* b) {
+    unstarted_.emplace_back(b);
+    updates_.emplace_back(b);
+    lateUpdates_.emplace_back(b);
+    fixedUpdates_.emplace_back(b);
     behaviours_.emplace_back(b);
     if (behaviours_.size() >= compactAt_) {
         std::erase_if(behaviours_, [](const Ref<Behaviour>& r) { return !r; });
@@ -90,38 +94,60 @@ void Engine::RunFrames(int frames, float dt) {
     for (int i = 0; i < frames; i++) Step(dt);
 }
 
+template <class Hook>
+void Engine::RunPhase(std::vector<Ref<Behaviour>>& list, uint8_t baseBit, const char* name,
+                      Hook hook) {
+    const size_t n = list.size();
+    bool drop = false;
+    for (size_t i = 0; i < n; i++) {
+        // By index: a hook may make behaviours, which grows the list.
+        Behaviour* b = list[i].get();
+        if (!b || (b->baseHooks_ & baseBit)) {
+            drop = true;
+            continue;
+        }
+        if (!b->started_ || !b->isActiveAndEnabled()) continue;
+        try {
+            hook(b);
+        } catch (...) {
+            // The hook may have destroyed its own object before it threw.
+            CallHook(list[i].get(), name, [] { throw; });
+        }
+    }
+    if (drop)
+        std::erase_if(list, [baseBit](const Ref<Behaviour>& r) {
+            const Behaviour* b = r.get();
+            return !b || (b->baseHooks_ & baseBit);
+        });
+}
+
 void Engine::RunFixed() {
     while (Time::fixedTime() + Time::fixedDeltaTime() <= Time::time() + 1e-6) {
         Time::SetFixedTime(Time::fixedTime() + Time::fixedDeltaTime());
-        for (auto& r : Snapshot())
-            if (r && r->started_ && r->isActiveAndEnabled()) {
-                Behaviour* b = r.get();
-                CallHook(b, "FixedUpdate", [b] { b->FixedUpdate(); });
-            }
+        RunPhase(fixedUpdates_, Behaviour::kBaseFixedUpdate, "FixedUpdate",
+                 [](Behaviour* b) { b->FixedUpdate(); });
     }
 }
 
 void Engine::RunUpdates() {
-    auto list = Snapshot();
-    for (auto& r : list)
-        if (r && !r->started_ && r->isActiveAndEnabled()) {
-            Behaviour* b = r.get();
-            b->started_ = true;
-            CallHook(b, "Start", [b] { b->Start(); });
-        }
-    for (auto& r : list)
-        if (r && r->started_ && r->isActiveAndEnabled()) {
-            Behaviour* b = r.get();
-            CallHook(b, "Update", [b] { b->Update(); });
-        }
+    // Start before the first Update, in the order the behaviours were made.
+    const size_t n = unstarted_.size();
+    for (size_t i = 0; i < n; i++) {
+        Behaviour* b = unstarted_[i].get();
+        if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        CallHook(b, "Start", [b] { b->Start(); });
+    }
+    std::erase_if(unstarted_, [](const Ref<Behaviour>& r) {
+        const Behaviour* b = r.get();
+        return !b || b->started_;
+    });
+    RunPhase(updates_, Behaviour::kBaseUpdate, "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void Engine::RunLate() {
-    for (auto& r : Snapshot())
-        if (r && r->started_ && r->isActiveAndEnabled()) {
-            Behaviour* b = r.get();
-            CallHook(b, "LateUpdate", [b] { b->LateUpdate(); });
-        }
+    RunPhase(lateUpdates_, Behaviour::kBaseLateUpdate, "LateUpdate",
+             [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void Engine::Broadcast(const char* hook, const std::function<void(Behaviour*)>& fn) {
@@ -410,6 +436,10 @@ void Engine::Reset() {
     componentDestroys_.clear();
     Tweens::Reset();
     behaviours_.clear();
+    unstarted_.clear();
+    updates_.clear();
+    lateUpdates_.clear();
+    fixedUpdates_.clear();
     MainThread::Clear();
     quitRequested_ = false;
 }

@@ -78,6 +78,11 @@ private:
     };
 
     std::vector<Ref<Behaviour>> Snapshot();
+    // Calls hook on the started, active behaviours of a phase's list, in the
+    // order they were made, skipping (and then dropping) those whose hook is
+    // the base's. Behaviours made meanwhile wait for the next frame.
+    template <class Hook>
+    void RunPhase(std::vector<Ref<Behaviour>>& list, uint8_t baseBit, const char* name, Hook hook);
     void RunFixed();
     void RunUpdates();
     void RunLate();
@@ -91,6 +96,9 @@ private:
 
     std::vector<Ref<Behaviour>> behaviours_;
     size_t compactAt_ = 256;
+    // Per phase: the behaviours not yet started, and those whose per-frame
+    // hook may be their own. A step costs the behaviours that do something.
+    std::vector<Ref<Behaviour>> unstarted_, updates_, lateUpdates_, fixedUpdates_;
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     std::vector<std::unique_ptr<RoutineRun>> routines_;
     std::vector<Ref<GameObject>> destroyQueue_;
