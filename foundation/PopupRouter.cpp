@@ -48,5 +48,9 @@ eng::GameObject* PopupRouter::Make(std::string_view path, Options options, eng::
     } else {
         at = {eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f};
     }
-    return eng::Layouts::Instantiate(t, panel, at);
+    eng::GameObject* made = eng::Layouts::Instantiate(t, panel, at);
+    if (eng::GameObject* top = onTop_ ? onTop_->get() : nullptr;
+        top && made && top != made && top->parent() == made->parent())
+        top->SetAsLastSibling();
+    return made;
 }

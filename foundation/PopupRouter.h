@@ -29,9 +29,13 @@ class PopupRouter {
                      eng::GameObject* panel, eng::Canvas* canvas) const;
     static void Close(eng::Ref<eng::GameObject>& slot);
     static void OpenPanel(eng::GameObject* panel);
+    // The popup in slot (the quit screen) stays drawn above every popup made
+    // after it, so a screen the back key opened is never left beneath one.
+    void KeepOnTop(eng::Ref<eng::GameObject>& slot) { onTop_ = &slot; }
 
   private:
     eng::GameObject* Make(std::string_view path, Options options, eng::GameObject* panel,
                           eng::Canvas* canvas) const;
     std::string_view owner_;
+    const eng::Ref<eng::GameObject>* onTop_ = nullptr;
 };

@@ -22,6 +22,7 @@ void UiController::Awake() {
     adsController = &GameHost::Published();
     canvasMain = GetComponent<eng::Canvas>();
     SceneUi::Register("GamePlay", this);
+    router_.KeepOnTop(_screenQuit);
 }
 
 void UiController::Start() {
