@@ -149,15 +149,16 @@ void Leaderboard::Show(std::function<void()> completion) {
     int oldRank = GetRank();
     // A damaged stored rank starts over from the first one of an install.
     if (oldRank <= 0) oldRank = kDefaultRank;
-    int rank = oldRank;
+    int64_t rank = oldRank;
     const int64_t hearts = Data::CountHeart(), before = Data::OldHeart();
     if (before < hearts) {
         if (txtHeartStart) txtHeartStart->SetText("+" + std::to_string(hearts - before));
         const int lo = data.minRankDecrement, hi = data.maxRankDecrement;
         const int step = lo >= hi ? lo : eng::Random::Range(lo, hi);
-        rank = oldRank - step;
+        rank = int64_t(oldRank) - step;
     }
-    Show(oldRank, std::max(1, rank), std::move(completion));
+    Show(oldRank, int(std::clamp<int64_t>(rank, 1, std::numeric_limits<int32_t>::max())),
+         std::move(completion));
 }
 
 void Leaderboard::Show(int oldRank, int rank, std::function<void()> completion) {

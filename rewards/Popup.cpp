@@ -1,6 +1,7 @@
 #include "rewards/Popup.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/Data.h"
 #include "platform/Layout.h"
@@ -57,7 +58,10 @@ void Popup::Show(int oldRank, int newRank, std::function<void()> completion) {
         ItemRank* row = allLeaders[size_t(i)].get();
         if (!row) continue;
         const int64_t h = std::max<int64_t>(0, hearts + int64_t(c - i) * kHeartsPerRow);
-        row->Initialize(data ? data->CreatePlayerInfo() : PlayerInfo{}, newRank - c + i, h);
+        // Ranks near the type's end stay inside it.
+        const int64_t rank = int64_t(newRank) - c + i;
+        row->Initialize(data ? data->CreatePlayerInfo() : PlayerInfo{},
+                        int(std::clamp<int64_t>(rank, 1, std::numeric_limits<int32_t>::max())), h);
     }
     if (playerItemContainer) playerItemContainer->SetActive(true);
     if (playerItem) playerItem->Initialize(me, oldRank, hearts);

@@ -59,9 +59,11 @@ void PopupRank::OnDestroy() {
 
 void PopupRank::OnEnable() {
     myScore = Data::CountHeart();
-    const int64_t rank = int64_t(Data::MyRank()) + (pointRank != 0 ? myScore / pointRank : 0);
-    myRank = int(std::clamp<int64_t>(rank, std::numeric_limits<int32_t>::min(),
-                                     std::numeric_limits<int32_t>::max()));
+    const int64_t rank =
+        int64_t(Data::MyRank()) + (pointRank != 0 ? int64_t(myScore) / pointRank : 0);
+    // Room for the rows drawn around the player's rank (myRank - 2 to myRank + kRows).
+    myRank = int(std::clamp<int64_t>(rank, std::numeric_limits<int32_t>::min() + kRows,
+                                     std::numeric_limits<int32_t>::max() - kRows));
     SelectNameTop();
     SelectSpriteTop();
     CreateRank();

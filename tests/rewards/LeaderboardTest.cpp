@@ -172,6 +172,23 @@ TEST_F(LeaderboardTest, TheVideoAddsAHundredHeartsAndMovesTheRank) {
     EXPECT_TRUE(lb->btnClose->interactable());
 }
 
+// At the stored type's limits nothing wraps: the video's hearts stop at the
+// largest balance and ranks at the largest rank.
+TEST_F(LeaderboardTest, HeartsAndRanksAtTheTypesLimitsDoNotWrap) {
+    Data::SetCountHeart(2147483647 - 30);
+    Data::SetOldHeart(0);
+    Data::SetoldRank(2147483647);
+    Leaderboard* lb = Open();
+    Run(5);
+    EXPECT_GE(Data::oldRank(), 1);
+    lb->btnMoreHeart->onClick();
+    host->Reward();
+    EXPECT_EQ(Data::CountHeart(), 2147483647);
+    Run(5);
+    EXPECT_EQ(Data::OldHeart(), 2147483647);
+    EXPECT_GE(Data::oldRank(), 1);
+}
+
 TEST_F(LeaderboardTest, OneLiveInstanceAndTheCloseButtonEndsIt) {
     Leaderboard* lb = Open();
     ASSERT_NE(lb, nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -40,6 +41,28 @@ TEST_F(PopupRankTest, TheRankGrowsWithHeartsFromTheBase) {
     Data::SetPointsRank(0);
     Data::SetCountHeart(5000);
     EXPECT_EQ(Open()->myRank, 212349);
+}
+
+TEST_F(PopupRankTest, RanksAtTheTypesLimitsDoNotWrap) {
+    const struct {
+        int32_t base, hearts, points;
+    } cases[] = {{2147483647, 2147483647, 1}, {-2147483647 - 1, -2147483647 - 1, -1},
+                 {-2147483647 - 1, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.base);
+        Data::SetMyRank(c.base);
+        Data::SetCountHeart(c.hearts);
+        Data::SetPointsRank(c.points);
+        PopupRank* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        for (auto& row : popup->ListRank) {
+            ASSERT_TRUE(row);
+            // Every row is one rank from its neighbour, as in the middle of the range.
+            EXPECT_LE(std::abs(int64_t(row->rank) - popup->myRank), 25);
+        }
+        eng::Destroy(popup->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(PopupRankTest, TwentyFiveRowsAroundThePlayerAndNoneFromTheTopThree) {

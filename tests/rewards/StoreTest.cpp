@@ -166,6 +166,32 @@ TEST_F(StoreTest, TheCoinVideoPaysAHundredAndTheLabelCatchesUpAsTheCoinsLand) {
     EXPECT_EQ(label->text(), "120");
 }
 
+TEST_F(StoreTest, TheCoinVideoStopsAtTheLargestBalanceAndADamagedOneIsKept) {
+    Data::SetCountCoin(2147483647 - 50);
+    ScreenStore* store = Open();
+    ASSERT_NE(store, nullptr);
+    Tap(store->coin->btVideo);
+    host->Reward();
+    Run(0.5);
+    EXPECT_EQ(Data::CountCoin(), 2147483647);
+    EXPECT_EQ(store->coin->countCoin->textCoin->text(), "2147483647");
+    Tap(store->coin->btVideo);
+    host->Reward();
+    EXPECT_EQ(Data::CountCoin(), 2147483647);
+
+    // A balance stored as text is not replaced by the next video's coins.
+    eng::PlayerPrefs::SetString("countCoint", "500");
+    Tap(store->coin->btVideo);
+    host->Reward();
+    Run(0.5);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("countCoint"), "500");
+    EXPECT_EQ(store->coin->countCoin->textCoin->text(), "0");
+    int notices = 0;
+    for (auto& child : store->gameObject()->children())
+        notices += child->name() == "NotificationNotGranted";
+    EXPECT_EQ(notices, 1);
+}
+
 TEST_F(StoreTest, TheHomeMenuUnderTheStoreShowsTheNewBalance) {
     // A balance label of the home menu, which stays enabled under the store.
     eng::GameObject* home = eng::GameObject::Create("HomeLabel", router->panelMain.get());
