@@ -55,6 +55,8 @@ void ViewComment::CreateComment() {
                                                       posCreate->transform().position());
     Comment* comment = made ? made->GetComponent<Comment>() : nullptr;
     if (!comment) return;
+    // Under the older comments, so its floating icons pass behind the ones above.
+    made->SetAsFirstSibling();
     const int likes = eng::Random::Range(kMinLikes, kMaxLikes);
     const int leaveOut = spriteIcon.empty() ? -1 : eng::Random::Range(0, int(spriteIcon.size()));
     comment->SetValue(text ? *text : "", likes, IconsBut(spriteIcon, leaveOut));

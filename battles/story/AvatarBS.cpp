@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battles/HalfClip.h"
 #include "battles/story/IPanelBattleStory.h"
 #include "battles/story/UIBS.h"
 #include "foundation/Data.h"
@@ -52,6 +53,7 @@ void AvatarBS::Serialize(eng::Fields& f) {
 
 void AvatarBS::Awake() {
     instance = this;
+    ClipToHalf(gameObject(), false);  // dressed alone, in the middle
     if (SeamlessData* seamless = SeamlessData::instance.get())
         palettes = {seamless->listColor, seamless->listColorSkin, seamless->listColorFlatBG,
                     seamless->listColorGradientBG};
@@ -192,6 +194,7 @@ void AvatarBS::MoveTo(eng::Vec2 to, float seconds, float scale, std::function<vo
 }
 
 void AvatarBS::MoveAvatarFirst() {
+    ClipToHalf(gameObject(), true);
     MoveTo({228, 230}, kMoveSeconds, 0.65f, [this] {
         OnTitle();
         OnViewEditName(false);
@@ -207,6 +210,7 @@ void AvatarBS::MoveAvatarBackSubmit() {
 }
 
 void AvatarBS::MoveAvatarWin() {
+    ClipToHalf(gameObject(), false);
     MoveTo({0, -300}, kMoveSeconds, 0.85f, [this] {
         OnFxWin();
         OnTitleWin();
@@ -214,12 +218,16 @@ void AvatarBS::MoveAvatarWin() {
 }
 
 void AvatarBS::MoveAvatarLose() {
+    ClipToHalf(gameObject(), false);
     MoveTo({-300, -100}, kLoseSeconds, 0.35f, {});
 }
 
 void AvatarBS::MoveAvatarToScreenShort() {
     SetShown(title, false);
     OffFxWin();
+    ClipToHalf(gameObject(), false);
+    // The result's show counter takes the podium's place.
+    if (eng::GameObject* podium = gameObject()->FindChild("Podium")) podium->SetActive(false);
     MoveTo({0, -325}, kMoveSeconds, 0.65f, {});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battles/HalfClip.h"
 #include "battles/ViewScore.h"
 #include "battles/story/AvatarBS.h"
 #include "battles/story/BattleStoryRecords.h"
@@ -249,6 +250,7 @@ void AvatarFakeStory::ActionPopupWin() {
 }
 
 void AvatarFakeStory::MoveAvatarWin() {
+    ClipToHalf(gameObject(), false);
     eng::Tweens::Scale(transform(), 0.85f, 0.35f).SetEase(eng::Ease::Linear);
     eng::Tweens::LocalMove(transform(), {0, -200}, 0.35f)
         .SetEase(eng::Ease::Linear)
@@ -256,6 +258,7 @@ void AvatarFakeStory::MoveAvatarWin() {
 }
 
 void AvatarFakeStory::MoveAvatarLose() {
+    ClipToHalf(gameObject(), false);
     eng::Tweens::Scale(transform(), 0.35f, 0.2f).SetEase(eng::Ease::Linear);
     eng::Tweens::LocalMove(transform(), {300, -100}, 0.2f).SetEase(eng::Ease::Linear);
 }

@@ -1,5 +1,6 @@
-// Battle-story result sprites: the show counter that the player's avatar
-// stands behind on the result screen, and the heart popup's two title
+// Battle result sprites: the show counter that the player's avatar stands
+// behind on the result screen, the podium every battle bust stands behind
+// where it ends above the screen's bottom, and the heart popup's two title
 // ribbons (a rose one after a win, a violet one after a loss), deep enough
 // for the white title to read on them.
 #include <array>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kCounterW = 1080, kCounterH = 400, kRim = 34;
 constexpr int kRibbonW = 480, kRibbonH = 150;
+constexpr int kPodiumW = 760, kPodiumH = 130, kPodiumRim = 26;
 
 void Counter(cairo_t* cr) {
     const double w = kCounterW, h = kCounterH;
@@ -36,6 +38,21 @@ void Counter(cairo_t* cr) {
     RoundRect(cr, -20, 0, w + 40, kRim + 4, 16);
     FillLinear(cr, 0, 0, 0, kRim + 4, {{0, Hex(0xFFF2F8)}, {1, Hex(0xF4C4DA)}});
     cairo_rectangle(cr, 0, kRim + 2, w, 6);
+    Fill(cr, Hex(0x9A3E72, 0.35));
+}
+
+// A pedestal front with a light lip: the bust's cut edge hides behind it.
+void Podium(cairo_t* cr) {
+    const double w = kPodiumW, h = kPodiumH;
+    RoundRect(cr, 10, kPodiumRim - 6, w - 20, h - kPodiumRim + 6, 18);
+    FillLinear(cr, 0, kPodiumRim, 0, h, {{0, Hex(0xE88AB6)}, {1, Hex(0xB85A8E)}});
+    for (int i = 0; i < 7; ++i) {
+        Heart(cr, 70 + i * 103.3, kPodiumRim + 52, 22);
+        Fill(cr, Hex(0xFFF0F6, 0.7));
+    }
+    RoundRect(cr, 0, 0, w, kPodiumRim + 6, 14);
+    FillLinear(cr, 0, 0, 0, kPodiumRim + 6, {{0, Hex(0xFFF2F8)}, {1, Hex(0xF4C4DA)}});
+    cairo_rectangle(cr, 10, kPodiumRim + 4, w - 20, 5);
     Fill(cr, Hex(0x9A3E72, 0.35));
 }
 
@@ -73,7 +90,12 @@ std::vector<SpriteJob> BattleResultJobs() {
     counter.h = kCounterH;
     counter.scale = 0.5;
     counter.draw = [](cairo_t* cr) { Counter(cr); };
-    return {counter,
+    SpriteJob podium;
+    podium.path = "Sprites/BattleStory/Result/podium";
+    podium.w = kPodiumW;
+    podium.h = kPodiumH;
+    podium.draw = [](cairo_t* cr) { Podium(cr); };
+    return {counter, podium,
             RibbonJob("Sprites/BattleStory/Result/title_win", {0x8E2452, 0xC43C78, 0xA42A62, 0x7A1E48}),
             RibbonJob("Sprites/BattleStory/Result/title_lose", {0x45347E, 0x6A55B0, 0x54419A, 0x3A2A6E})};
 }
