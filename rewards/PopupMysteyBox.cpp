@@ -76,8 +76,10 @@ void PopupMysteyBox::OnEnable() {
         indexSelected = pending;
         SearchItem();
     } else if (pending >= 0) {
+        // The content changed under it: drop it, or no spin could start again.
         eng::Log::Error("PopupMysteyBox: a pending spin on cell " + std::to_string(pending) +
-                        " that the roulette does not have");
+                        " that the roulette does not have; dropped");
+        Data::SetPendingSpinMB(-1);
     }
 }
 
@@ -405,6 +407,8 @@ std::optional<DataCharacter> PopupMysteyBox::GetDataChar() {
 void PopupMysteyBox::SaveCharBox() {
     std::optional<DataCharacter> avatar = GetDataChar();
     if (!avatar) return;
+    // The avatar's unlocks and its place in the collection are kept together.
+    eng::PlayerPrefs::Transaction tx;
     for (size_t s = 0; s < avatar->indexSpritePart.size(); s++)
         if (avatar->indexSpritePart[s] >= 0)
             Data::SetStatusItemPart(avatar->characterIndex, int(s), avatar->indexSpritePart[s], 1,
@@ -418,14 +422,19 @@ void PopupMysteyBox::SaveCharBox() {
         eng::Log::Error(std::string("PopupMysteyBox: the collection is not readable, the avatar "
                                     "was not saved: ") +
                         e.what());
+        tx.Commit();
         return;
     }
-    if (library.FindByID(id)) return;
+    if (library.FindByID(id)) {
+        tx.Commit();
+        return;
+    }
     avatar->inMB = true;
     avatar->ID = id;
     avatar->name = "name";
     library.Append(std::move(*avatar));
     DataLibrary::SaveCharactersData(library);
+    tx.Commit();
 }
 
 // ---- panels ----
