@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/render/PngEncoder.h"
 
 namespace {
 
@@ -418,6 +419,59 @@ TEST(ContentLooks, MysteryBoxPrizesNameTheirSpriteByIndex) {
         }
     }
     EXPECT_GT(prizes, 0);
+}
+
+// A pupil is a layer of its own that no eye clips: it must lie within every
+// eye design of its template, whose iris sprite is cut to the eye's opening.
+TEST(ContentSprites, PupilsLieWithinEveryEyeOfTheirTemplate) {
+    constexpr int kLeftEye = 1, kLeftPupil = 3, kSlack = 3;
+    for (int t = 0; t < kTemplates; ++t) {
+        SCOPED_TRACE("template " + std::to_string(t));
+        json cfg = Config(0, t);
+        for (const auto& pupil : cfg["listPart"][kLeftPupil]["listSprite"]) {
+            auto p = TrimOf(pupil.get<std::string>());
+            ASSERT_GT(p[2], 0) << pupil;
+            for (const auto& eye : cfg["listPart"][kLeftEye]["listSprite"]) {
+                auto e = TrimOf(eye.get<std::string>());
+                ASSERT_GT(e[2], 0) << eye;
+                EXPECT_GE(p[1], e[1] - kSlack) << pupil << " rises above the lid of " << eye;
+                EXPECT_LE(p[1] + p[3], e[1] + e[3] + kSlack)
+                    << pupil << " leaks below the lid of " << eye;
+                EXPECT_GE(p[0], e[0] - kSlack) << pupil << " beside " << eye;
+                EXPECT_LE(p[0] + p[2], e[0] + e[2] + kSlack) << pupil << " beside " << eye;
+            }
+        }
+    }
+}
+
+// A hand draws skin only for the hand: the forearm rising from below is left
+// see-through, so it shows the outfit's sleeve (or the body) beneath it.
+TEST(ContentSprites, HandsLeaveTheForearmClearForTheOutfitsSleeve) {
+    constexpr int kLeftHand = 25, kRightHand = 26;
+    // Frame points: on the forearm above the frame's foot, and on the palm.
+    const std::array<double, 2> forearm = {250, 985}, palm = {282, 846};
+    for (int t = 0; t < kTemplates; ++t)
+        for (int slot : {kLeftHand, kRightHand}) {
+            json cfg = Config(0, t);
+            for (const auto& name : cfg["listPart"][slot]["listSprite"]) {
+                SCOPED_TRACE(name.get<std::string>());
+                std::string png = Find(name.get<std::string>() + ".png"), bytes;
+                ASSERT_TRUE(eng::ReadFile(png, bytes));
+                eng::Pixels px = eng::DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+                ASSERT_FALSE(px.empty());
+                auto r = TrimOf(name.get<std::string>());
+                ASSERT_GT(r[2], 0);
+                // The right hand is the left one mirrored.
+                auto alphaAt = [&](const std::array<double, 2>& f) {
+                    double x = slot == kLeftHand ? f[0] : 1024 - f[0];
+                    return px.At(int((x - r[0]) * px.width / r[2]),
+                                 int((f[1] - r[1]) * px.height / r[3]))
+                        .a;
+                };
+                EXPECT_LT(alphaAt(forearm), 0.5f) << "the forearm is painted over the sleeve";
+                EXPECT_GT(alphaAt(palm), 0.99f) << "the palm is not solid skin";
+            }
+        }
 }
 
 TEST(ContentLooks, PresetLooksReferenceValidItems) {
