@@ -95,9 +95,9 @@ struct Command {
 // A script runs frame by frame; a day of frames is far beyond any scenario
 // and keeps the count an int.
 constexpr double kMaxFrames = 60.0 * 60 * 60 * 24;
-// A year either way for the wall clock, a screen's worth many times over for
-// a drag.
-constexpr double kMaxClockSeconds = 366.0 * 24 * 3600;
+// A hundred years either way for the wall clock; a screen's worth many
+// times over for a drag.
+constexpr double kMaxClockSeconds = 100 * 366.0 * 24 * 3600;
 constexpr double kMaxDrag = 100000;
 
 std::string Wait(Call& c) {
@@ -185,7 +185,7 @@ std::string Clock(Call& c) {
     double s = 0;
     if (!c.need(1) || !c.number(1, s)) return "usage: clock +SECONDS";
     if (std::fabs(s) > kMaxClockSeconds)
-        return "clock: at most " + std::to_string(int(kMaxClockSeconds)) + " seconds either way";
+        return "clock: at most " + std::to_string((long long)kMaxClockSeconds) + " seconds either way";
     eng::WallClock::Advance(s);
     c.j["now"] = eng::WallClock::Now().ToString();
     return {};
