@@ -9,6 +9,24 @@ using namespace geo;
 // ---------------------------------------------------------------- masks ---
 void DrawMask(cairo_t* cr, const Look& k, int style) {
     const auto& a = k.accent;
+    // A mask over both eyes with holes for them; `wing` lifts its outer corners.
+    auto eyeMask = [&](double wing, double holeW, double holeH, const Rgba& top, const Rgba& bottom,
+                       const Rgba& line) {
+        for (int side : {-1, 1}) {
+            double x = EyeX(side);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, kCX, 436 - wing * 0.1);
+            cairo_curve_to(cr, x - side * 24, 390 - wing * 0.2, x + side * (64 + wing * 0.2),
+                           396 - wing * 0.2, x + side * (92 + wing * 0.2), 420 - wing);
+            cairo_curve_to(cr, x + side * 78, 500, x + side * 10, 522, kCX, 479);
+            cairo_close_path(cr);
+            Ellipse(cr, x, 464, holeW, holeH);
+        }
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        FillLinear(cr, 0, 390, 0, 522, {{0, top}, {1, bottom}}, true);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        Stroke(cr, line, 4);
+    };
     auto lowerMask = [&](const Rgba& c) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, kCX - 176, 520);
@@ -66,22 +84,9 @@ void DrawMask(cairo_t* cr, const Look& k, int style) {
             Fill(cr, Hex(0x2E2A36));
             break;
         }
-        case 3: {  // masquerade
-            for (int side : {-1, 1}) {
-                double x = EyeX(side);
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, kCX, 430);
-                cairo_curve_to(cr, x - side * 20, 380, x + side * 70, 390, x + side * 100, 410);
-                cairo_curve_to(cr, x + side * 80, 500, x + side * 10, 530, kCX, 480);
-                cairo_close_path(cr);
-                Ellipse(cr, x, 464, 42, 30);
-            }
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            FillLinear(cr, 0, 380, 0, 530, {{0, a[2]}, {1, Darker(a[2], 0.7)}}, true);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            Stroke(cr, kGold, 4);
+        case 3:  // masquerade
+            eyeMask(20, 42, 30, a[2], Darker(a[2], 0.7), kGold);
             break;
-        }
         case 4: {  // bandana
             lowerMask(a[0]);
             Rng r("bandana");
@@ -155,19 +160,7 @@ void DrawMask(cairo_t* cr, const Look& k, int style) {
             break;
         }
         case 11:  // a gold domino mask with stars at its corners
-            for (int side : {-1, 1}) {
-                double x = EyeX(side);
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, kCX, 440);
-                cairo_curve_to(cr, x - side * 30, 400, x + side * 60, 400, x + side * 86, 430);
-                cairo_curve_to(cr, x + side * 76, 500, x + side * 10, 516, kCX, 478);
-                cairo_close_path(cr);
-                Ellipse(cr, x, 464, 40, 28);
-            }
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            FillLinear(cr, 0, 400, 0, 516, {{0, Hex(0xFFE07A)}, {1, Hex(0xE0A030)}}, true);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            Stroke(cr, kGoldLine, 4);
+            eyeMask(-10, 40, 28, Hex(0xFFE07A), Hex(0xE0A030), kGoldLine);
             for (int side : {-1, 1}) {
                 Star(cr, EyeX(side) + side * 86, 426, 16, 7, 5);
                 FillStroke(cr, Hex(0xFFF4B0), kGoldLine, 2.5);
@@ -196,6 +189,16 @@ void DrawMask(cairo_t* cr, const Look& k, int style) {
 // -------------------------------------------------------------- eyebands ---
 void DrawEyeband(cairo_t* cr, const Look& k, int style) {
     const auto& a = k.accent;
+    // A band across the head, its ends at y, h tall, arched up by lift.
+    auto headBand = [&](double halfW, double y, double h, double lift, const Rgba& c) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, kCX - halfW, y);
+        cairo_curve_to(cr, kCX - 100, y - lift, kCX + 100, y - lift, kCX + halfW, y);
+        cairo_line_to(cr, kCX + halfW, y + h);
+        cairo_curve_to(cr, kCX + 100, y + h - lift, kCX - 100, y + h - lift, kCX - halfW, y + h);
+        cairo_close_path(cr);
+        FillStroke(cr, c, LineOf(c), 4);
+    };
     auto strap = [&](int side, const Rgba& c, double w) {
         double x = EyeX(side);
         cairo_move_to(cr, kCX - side * 210, 330);
@@ -237,13 +240,7 @@ void DrawEyeband(cairo_t* cr, const Look& k, int style) {
             Bow(cr, kCX + 222, 456, 0.55, a[2]);
             break;
         case 4:
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, kCX - 232, 300);
-            cairo_curve_to(cr, kCX - 100, 270, kCX + 100, 270, kCX + 232, 300);
-            cairo_line_to(cr, kCX + 232, 352);
-            cairo_curve_to(cr, kCX + 100, 322, kCX - 100, 322, kCX - 232, 352);
-            cairo_close_path(cr);
-            FillStroke(cr, a[1], LineOf(a[1]), 4);
+            headBand(232, 300, 52, 30, a[1]);
             Star(cr, kCX, 312, 16, 7, 5);
             Fill(cr, kWhite);
             break;
@@ -297,13 +294,7 @@ void DrawEyeband(cairo_t* cr, const Look& k, int style) {
             Fill(cr, Hex(0x1E1A24, 0.8));
             break;
         case 10:  // a cloth headband across the brow with a bow
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, kCX - 220, 360);
-            cairo_curve_to(cr, kCX - 80, 336, kCX + 80, 336, kCX + 220, 360);
-            cairo_line_to(cr, kCX + 218, 392);
-            cairo_curve_to(cr, kCX + 80, 370, kCX - 80, 370, kCX - 218, 392);
-            cairo_close_path(cr);
-            FillStroke(cr, a[0], LineOf(a[0]), 4);
+            headBand(220, 360, 32, 24, a[0]);
             Bow(cr, kCX + 150, 362, 0.5, a[0]);
             break;
         case 11:  // a monocle on a chain over the right eye
@@ -446,19 +437,22 @@ void DrawGlasses(cairo_t* cr, const Look& k, int style) {
             }
             bridge(a[2]);
             break;
-        case 11:  // cat-eye frames with a sweep at the outer corners
-            temples(a[2]);
-            bridge(a[2]);
+        case 11:  // aviators: tinted teardrop lenses under a double bridge
+            temples(kGoldLine);
+            bridge(kGold);
+            cairo_move_to(cr, EyeX(-1) + 56, 428);
+            cairo_line_to(cr, EyeX(1) - 56, 428);
+            Stroke(cr, kGold, 4);
             lenses(
                 [&](double x, double y, int s) {
                     cairo_new_sub_path(cr);
-                    cairo_move_to(cr, x - s * 62, y - 30);
-                    cairo_curve_to(cr, x - s * 20, y - 50, x + s * 50, y - 56, x + s * 84, y - 60);
-                    cairo_curve_to(cr, x + s * 76, y + 10, x + s * 50, y + 46, x, y + 46);
-                    cairo_curve_to(cr, x - s * 50, y + 46, x - s * 70, y + 10, x - s * 62, y - 30);
+                    cairo_move_to(cr, x - s * 60, y - 36);
+                    cairo_line_to(cr, x + s * 66, y - 36);
+                    cairo_curve_to(cr, x + s * 72, y + 20, x + s * 40, y + 54, x, y + 50);
+                    cairo_curve_to(cr, x - s * 46, y + 46, x - s * 66, y + 4, x - s * 60, y - 36);
                     cairo_close_path(cr);
                 },
-                clear, LineOf(a[2]), 7);
+                Hex(0x5A6A8A, 0.45), kGold, 5);
             break;
         case 12:  // half-rim reading glasses
             temples(Hex(0x6A4A3A));
