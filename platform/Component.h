@@ -28,9 +28,24 @@ public:
     // Binds the fields a layout may set (see Layout.h). Default: none.
     virtual void Serialize(Fields&) {}
 
+    // What the UI's walks look for, as bits the components set when made, so
+    // a drawn frame tests a bit where it would cast every component.
+    enum Role : uint8_t {
+        kRoleGraphic = 1,
+        kRoleCanvas = 2,
+        kRoleGroup = 4,
+        kRoleMask = 8,
+        kRoleCachedLayer = 16,
+    };
+    uint8_t roles() const { return roles_; }
+
+protected:
+    void AddRole(uint8_t role) { roles_ |= role; }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    uint8_t roles_ = 0;
 };
 
 class Behaviour : public Component {

@@ -116,6 +116,7 @@ void GameObject::PropagateActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    componentRoles_ |= raw->roles_;
     components_.push_back(std::move(c));
     MarkDirty();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {

@@ -95,6 +95,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The roles (Component::Role) of the components it has had: a bit that is
+    // not set is none of them.
+    uint8_t componentRoles() const { return componentRoles_; }
 
     bool destroyPending() const { return destroyPending_; }
 
@@ -119,6 +122,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint8_t componentRoles_ = 0;
     RectTransform transform_;
 };
 

@@ -16,7 +16,10 @@ namespace eng {
 
 class CachedLayer final : public Behaviour {
   public:
-    CachedLayer() { ++count_; }
+    CachedLayer() {
+        ++count_;
+        AddRole(kRoleCachedLayer);
+    }
     ~CachedLayer() override { --count_; }
     // How many exist: frames without any look for none.
     static int count() { return count_; }

@@ -10,6 +10,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Behaviour {
   public:
+    Canvas() { AddRole(kRoleCanvas); }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
     // Camera mode draws like the overlay; world space keeps its rect as set

@@ -6,6 +6,7 @@ namespace eng {
 
 class CanvasGroup : public Behaviour {
   public:
+    CanvasGroup() { AddRole(kRoleGroup); }
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }

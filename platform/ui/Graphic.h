@@ -10,6 +10,7 @@ class Painter;
 
 class Graphic : public Behaviour {
   public:
+    Graphic() { AddRole(kRoleGraphic); }
     Color color() const { return color_; }
     void SetColor(Color c);
     bool raycastTarget() const { return raycastTarget_; }

@@ -8,6 +8,7 @@ namespace eng {
 
 class Mask : public Behaviour {
   public:
+    Mask() { AddRole(kRoleMask); }
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on);
 

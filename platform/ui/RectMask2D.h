@@ -6,6 +6,7 @@ namespace eng {
 
 class RectMask2D : public Behaviour {
   public:
+    RectMask2D() { AddRole(kRoleMask); }
     void OnEnable() override;
     void OnDisable() override;
 };

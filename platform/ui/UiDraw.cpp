@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 
 bool HidesOwnGraphic(const GameObject* g) {
+    if (!(g->componentRoles() & Component::kRoleMask)) return false;
     for (auto& comp : g->components())
         if (auto* m = dynamic_cast<Mask*>(comp.get()); m && m->enabled() && !m->showMaskGraphic())
             return true;
@@ -38,11 +39,12 @@ void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& wa
 
 // A node's own graphics, then its children.
 void DrawContent(Painter& p, GameObject* g, const UiState& st, const Walk& walk) {
-    if (!HidesOwnGraphic(g)) {
+    if ((g->componentRoles() & Component::kRoleGraphic) && !HidesOwnGraphic(g)) {
         bool clipSet = false;
         for (auto& comp : g->components()) {
-            auto* gr = dynamic_cast<Graphic*>(comp.get());
-            if (!gr || !gr->enabled()) continue;
+            if (!(comp->roles() & Component::kRoleGraphic)) continue;
+            auto* gr = static_cast<Graphic*>(comp.get());
+            if (!gr->enabled()) continue;
             if (!clipSet) {
                 p.SetClip(st.clip);
                 clipSet = true;
@@ -81,7 +83,7 @@ void DrawNode(Painter& p, GameObject* g, UiState st, bool isRoot, const Walk& wa
     if (!isRoot && !walk.inlineCanvases && OverridesSorting(g)) return;
     UiTree::ApplyGroup(g, st);
     if (st.alpha <= 0.001f) return;
-    if (p.composes() && CachedLayer::count() > 0)
+    if (p.composes() && (g->componentRoles() & Component::kRoleCachedLayer))
         if (auto* cache = g->GetComponent<CachedLayer>(); cache && cache->enabled()) {
             DrawCached(p, g, st, *cache, walk);
             return;

@@ -11,10 +11,13 @@
 namespace eng {
 namespace {
 
-// Walked every drawn frame: the components are read in place, not gathered.
+// Walked every drawn frame: the components are read in place, not gathered,
+// and only those of the role looked for.
 Canvas* EnabledCanvas(const GameObject* g) {
+    if (!(g->componentRoles() & Component::kRoleCanvas)) return nullptr;
     for (auto& comp : g->components())
-        if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && c->enabled()) return c;
+        if (comp->roles() & Component::kRoleCanvas)
+            if (auto* c = static_cast<Canvas*>(comp.get()); c->enabled()) return c;
     return nullptr;
 }
 
@@ -48,9 +51,11 @@ std::vector<CanvasEntry> UiTree::Canvases() {
 }
 
 void UiTree::ApplyGroup(const GameObject* g, UiState& st) {
+    if (!(g->componentRoles() & Component::kRoleGroup)) return;
     for (auto& comp : g->components()) {
-        auto* grp = dynamic_cast<CanvasGroup*>(comp.get());
-        if (!grp || !grp->enabled()) continue;
+        if (!(comp->roles() & Component::kRoleGroup)) continue;
+        auto* grp = static_cast<CanvasGroup*>(comp.get());
+        if (!grp->enabled()) continue;
         if (grp->ignoreParentGroups()) {
             st.alpha = grp->alpha();
             st.interactable = grp->interactable();
@@ -77,11 +82,11 @@ Rect UiTree::WorldBounds(const GameObject* g) {
 }
 
 std::optional<Rect> UiTree::MaskRect(const GameObject* g) {
+    if (!(g->componentRoles() & Component::kRoleMask)) return std::nullopt;
     bool masks = false;
-    for (auto& comp : g->components()) {
-        if (auto* m = dynamic_cast<Mask*>(comp.get()); m && m->enabled()) masks = true;
-        if (auto* m = dynamic_cast<RectMask2D*>(comp.get()); m && m->enabled()) masks = true;
-    }
+    for (auto& comp : g->components())
+        if (comp->roles() & Component::kRoleMask)
+            masks = masks || static_cast<const Behaviour*>(comp.get())->enabled();
     if (!masks) return std::nullopt;
     return WorldBounds(g);
 }
