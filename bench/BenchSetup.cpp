@@ -2,7 +2,10 @@
 
 #include <stdlib.h>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "foundation/SeamlessData.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Random.h"
@@ -87,6 +91,7 @@ Game::Game(const std::string& name, int width, int height) : folder_(name) {
     }
     // As a scripted run of the executable: scripted services, a fixed clock
     // and seed, so every run takes the same road.
+    eng::Services::ResetAll();
     eng::Services::SetWindowMode(false);
     eng::WallClock::SetFixed(double(eng::DateTime{2026, 3, 2, 9, 0, 0}.TotalSeconds() -
                                     eng::DateTime{1970, 1, 1}.TotalSeconds()),
@@ -126,19 +131,54 @@ bool Game::RunScript(const std::string& path, std::string* failed) {
 }
 
 bool Game::ToHome() {
-    return Run("wait 8.5") && Run("ad close") && Run("wait 1") &&
+    // The start-up app-open ad, when one filled, closes by its button.
+    if (!Run("wait 8.5")) return false;
+    Run("ad close");
+    return Run("wait 1") &&
            Run("tap Canvas/PanelMain/PopupDaily/Panel/BtClose") && Run("wait 1") &&
            Run("expect Canvas/PanelMain/PopupStart active");
 }
 
 bool Game::ToEditor() {
-    return ToHome() && Run("tap Canvas/PanelMain/PopupStart/Menu/BtStart") && Run("wait 0.5") &&
+    return ToHome() && HomeToEditor();
+}
+
+bool Game::HomeToEditor() {
+    return Run("tap Canvas/PanelMain/PopupStart/Menu/BtStart") && Run("wait 0.5") &&
            Run("tap Canvas/PanelMain/PopupFunction/Views/ViewCreate/Grid/0") && Run("wait 3") &&
            Run("expect Canvas/PanelMain/PanelCharacter active");
 }
 
-void PrintRatio(const std::string& what, double ratio, const std::string& goal) {
-    std::printf("%s: ratio %.3f (goal %s)\n", what.c_str(), ratio, goal.c_str());
+void Step(int frames) {
+    eng::Engine::Get().RunFrames(frames);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                time[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> time;
+};
+
+int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    eng::Log::SetQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Ratio& r : ratios) {
+        auto a = reporter.time.find(r.ours), b = reporter.time.find(r.base);
+        if (a == reporter.time.end() || b == reporter.time.end() || b->second <= 0) continue;
+        const double ratio = a->second / b->second;
+        std::printf("ratio %s: %.3f (goal <= %.2f)%s\n", r.label.c_str(), ratio, r.goal,
+                    ratio <= r.goal ? "" : "  MISSED");
+    }
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench

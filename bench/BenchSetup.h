@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class SeamlessData;
 
@@ -56,8 +57,11 @@ class Game {
     bool RunScript(const std::string& path, std::string* failed = nullptr);
     // Home with the daily reward closed by its close button, settled.
     bool ToHome();
-    // The editor on the first template, settled.
+    // The editor on the first template, settled: from the start, or from
+    // the home menu. The game runs once a process (its run-long objects
+    // stay), so a bench goes home first, then on to the editor.
     bool ToEditor();
+    bool HomeToEditor();
 
   private:
     DataFolder folder_;
@@ -67,7 +71,18 @@ class Game {
     std::unique_ptr<Runner> runner_;
 };
 
-// Prints a ratio line the same way in every bench.
-void PrintRatio(const std::string& what, double ratio, const std::string& goal);
+// One loop step of the headless frame (1/60 s).
+void Step(int frames = 1);
+
+// Collects each benchmark's time per iteration, so main can print ratios of
+// benchmarks run in the same process.
+class RatioReporter;
+// Runs the registered benchmarks and prints each ratio ours / base against
+// its goal (ratio at most goal).
+struct Ratio {
+    std::string label, ours, base;
+    double goal;
+};
+int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 }  // namespace bench

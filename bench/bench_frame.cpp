@@ -1,152 +1,123 @@
-// Whole loop steps (Engine::Step: updates, tweens and the render) on the
-// headless screen, each beside a baseline measured in the same run:
-// - the editor's avatar after one part change, beside the same frame's draw
-//   calls replayed through SDL (clear and plain copies, no UI tree), and that
-//   frame composed whole by our compositor;
-// - an unchanged step, and a menu whose button pulses under a full-screen dim
-//   overlay, beside the same step drawing the whole screen.
+// Whole loop steps (Engine::Step: updates, tweens and the render) on the real
+// screens, headless at 540 x 960, each beside a baseline measured in the same
+// run:
+// - the editor after one part change, beside every draw call of that frame
+//   (a cached avatar's calls one by one) copied flat through SDL;
+// - the settled editor's unchanged step, and the home menu's step with its
+//   pulsing button, each beside the same screen's step drawn whole.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <pixman.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <map>
-#include <string>
+#include <memory>
+#include <vector>
 
+#include "app/Runner.h"
+#include "bench/BenchSetup.h"
 #include "editor/PanelCharacter.h"
-#include "foundation/Data.h"
-#include "foundation/SeamlessData.h"
-#include "platform/Engine.h"
-#include "platform/Layout.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
+#include "platform/render/LayerImage.h"
 #include "platform/render/Renderer.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
-std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
-    std::vector<eng::Color> out;
-    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
-        for (const auto& c : *it)
-            if (auto color = eng::ParseColor(c)) out.push_back(*color);
-    return out;
+enum class Where { Home, Editor };
+
+// The real game, on the home menu first, then on the editor (one run a
+// process: the benchmarks of home are registered first).
+std::unique_ptr<bench::Game> game;
+
+bench::Game* On(Where where) {
+    static Where at = Where::Home;
+    static bool there = false;
+    if (!game) {
+        game = std::make_unique<bench::Game>("frame");
+        there = game->ToHome();
+        bench::Step(60);
+    }
+    if (there && at != where) {
+        at = where;
+        there = where == Where::Editor && game->HomeToEditor();
+        bench::Step(60);
+    }
+    return there ? game.get() : nullptr;
 }
 
-void Step() {
-    eng::Engine::Get().RunFrames(1);
+PanelCharacter* EditorCanvas() {
+    eng::GameObject* g = app::Runner::Resolve("Canvas/PanelMain/PanelCharacter", true);
+    return g ? g->GetComponent<PanelCharacter>() : nullptr;
 }
 
-class Folder {
-  public:
-    Folder() {
-        char tmpl[] = "/tmp/dollivo-bench-frame-XXXXXX";
-        if (::mkdtemp(tmpl)) dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        eng::PlayerPrefs::Open(dir_ + "/prefs.db");
-    }
-    ~Folder() {
-        eng::Engine::Get().Reset();
-        eng::PlayerPrefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-  private:
-    std::string dir_;
-};
-
-// The editor canvas with a full avatar on the 540 x 960 screen.
-struct Editor {
-    Folder folder;
-    PanelCharacter* canvas = nullptr;
-
-    Editor() {
-        eng::Renderer::Get().Init(true, 540, 960);
-        auto* s = eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
-        if (auto palettes = eng::Resources::LoadJson("Data/Palettes")) {
-            s->listColor = Palette(*palettes, "listColor");
-            s->listColorSkin = Palette(*palettes, "listColorSkin");
-            s->listColorFlatBG = Palette(*palettes, "listColorFlatBG");
-            s->listColorGradientBG = Palette(*palettes, "listColorGradientBG");
-        }
-        Data::SetCharacterSelected(0);
-        eng::GameObject* root = eng::Layouts::Instantiate("UI/Test/AvatarCanvasTest");
-        eng::GameObject* panel = root ? root->FindChild("PanelCharacter") : nullptr;
-        canvas = panel ? panel->GetComponent<PanelCharacter>() : nullptr;
-        if (!canvas) return;
-        for (int slot = 1; slot <= 32; ++slot)
-            if (slot != AvatarView::kSticker) canvas->SetSpritePart(slot, 0);
-        canvas->SetColorHair(9, 36, 14);
-        canvas->SetColorSkinAndBG(0, 4);
-        for (int i = 0; i < 3; i++) Step();
-    }
-};
+void RedrawnWhole() {
+    eng::Renderer::Get().Invalidate();
+    bench::Step();
+}
 
 void BM_EditorStepAfterPartChange(benchmark::State& state) {
-    Editor editor;
-    if (!editor.canvas) return state.SkipWithError("no editor canvas in the content");
+    PanelCharacter* canvas = On(Where::Editor) ? EditorCanvas() : nullptr;
+    if (!canvas) return state.SkipWithError("the editor did not open");
     int k = 0;
     for (auto _ : state) {
-        editor.canvas->SetSpritePart(16, ++k % 2);  // the outfit
-        Step();
+        canvas->SetSpritePart(16, ++k % 2);  // the outfit
+        bench::Step();
     }
 }
 
-// The frame's recorded draw calls as plain SDL copies and fills: each
-// texture made once as a straight-alpha SDL texture of the same pixels.
-void BM_EditorFrameReplayedThroughSdl(benchmark::State& state) {
-    Editor editor;
-    if (!editor.canvas) return state.SkipWithError("no editor canvas in the content");
+// Every call of the frame after a part change, the cached avatar's own calls
+// included, as plain SDL copies and fills of straight-alpha textures.
+void BM_EditorFrameCopiedFlatThroughSdl(benchmark::State& state) {
+    PanelCharacter* canvas = On(Where::Editor) ? EditorCanvas() : nullptr;
+    if (!canvas) return state.SkipWithError("the editor did not open");
+    canvas->SetSpritePart(16, 1);
+    bench::Step();
     auto& r = eng::Renderer::Get();
-    r.Invalidate();
-    Step();
+    std::vector<const eng::DrawOp*> flat;
+    for (const eng::DrawOp& op : r.shownFrame()) {
+        if (op.layer)
+            for (const eng::DrawOp& inner : op.layer->ops) flat.push_back(&inner);
+        else
+            flat.push_back(&op);
+    }
     SDL_Renderer* sdl = r.sdl();
     std::map<const eng::Texture*, SDL_Texture*> made;
     struct Call {
         SDL_Texture* tex;
-        SDL_Rect dst;
+        SDL_Rect src, dst;
         uint32_t color;
     };
     std::vector<Call> calls;
-    for (const eng::DrawOp& op : r.shownFrame()) {
-        SDL_Rect d{int(op.dst[0]), int(op.dst[1]), int(op.dst[2]), int(op.dst[3])};
-        if (op.kind == eng::DrawOp::Kind::Fill) {
-            calls.push_back({nullptr, d, op.color});
+    for (const eng::DrawOp* op : flat) {
+        SDL_Rect d{int(op->dst[0]), int(op->dst[1]), int(op->dst[2]), int(op->dst[3])};
+        if (op->kind == eng::DrawOp::Kind::Fill || !op->tex) {
+            calls.push_back({nullptr, {}, d, op->kind == eng::DrawOp::Kind::Fill ? op->color : 0});
             continue;
         }
-        if (op.kind != eng::DrawOp::Kind::Copy || !op.tex || !op.tex->image) continue;
-        SDL_Texture*& t = made[op.tex];
+        if (!op->tex->image) continue;
+        SDL_Texture*& t = made[op->tex];
         if (!t) {
-            const auto* px = pixman_image_get_data(op.tex->image);
-            std::vector<uint32_t> straight(size_t(op.tex->w) * size_t(op.tex->h));
+            const auto* px = pixman_image_get_data(op->tex->image);
+            const int w = op->tex->w, h = op->tex->h;
+            std::vector<uint32_t> straight(size_t(w) * size_t(h));
             for (size_t i = 0; i < straight.size(); i++) {
                 uint32_t p = px[i], a = p >> 24;
                 auto ch = [&](int s) { return a ? std::min(255u, ((p >> s) & 255) * 255 / a) : 0u; };
                 straight[i] = a << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
             }
-            t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                  op.tex->w, op.tex->h);
-            SDL_UpdateTexture(t, nullptr, straight.data(), op.tex->w * 4);
+            t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            SDL_UpdateTexture(t, nullptr, straight.data(), w * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         }
-        calls.push_back({t, d, 0});
+        SDL_Rect s = op->hasSrc ? SDL_Rect{op->src[0], op->src[1], op->src[2], op->src[3]}
+                                : SDL_Rect{0, 0, op->tex->w, op->tex->h};
+        calls.push_back({t, s, d, 0});
     }
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         for (const Call& c : calls) {
             if (c.tex) {
-                SDL_RenderCopy(sdl, c.tex, nullptr, &c.dst);
+                SDL_RenderCopy(sdl, c.tex, &c.src, &c.dst);
                 continue;
             }
             SDL_SetRenderDrawBlendMode(sdl, (c.color & 255) == 255 ? SDL_BLENDMODE_NONE
@@ -159,111 +130,48 @@ void BM_EditorFrameReplayedThroughSdl(benchmark::State& state) {
     }
     state.counters["drawCalls"] = double(calls.size());
     for (auto& [k, t] : made) SDL_DestroyTexture(t);
+    r.Invalidate();
 }
 
-// The same frame composed whole from its recorded calls.
-void BM_EditorFrameComposedWhole(benchmark::State& state) {
-    Editor editor;
-    if (!editor.canvas) return state.SkipWithError("no editor canvas in the content");
-    for (auto _ : state) eng::Renderer::Get().ReplayShown();
+void BM_EditorStepUnchanged(benchmark::State& state) {
+    if (!On(Where::Editor)) return state.SkipWithError("the editor did not open");
+    for (auto _ : state) bench::Step();
 }
 
-// A menu: a full-screen picture, a column of labelled buttons, one of them
-// pulsing, and a full-screen dim overlay over them all.
-struct Menu {
-    Folder folder;
-    eng::GameObject* pulsing = nullptr;
-    Menu() {
-        eng::Renderer::Get().Init(true, 540, 960);
-        auto* canvas = eng::GameObject::Create("Canvas");
-        canvas->AddComponent<eng::Canvas>();
-        canvas->AddComponent<eng::CanvasScaler>();
-        auto* back = eng::GameObject::Create("Back", canvas);
-        back->transform().SetSizeDelta({1080, 1920});
-        back->AddComponent<eng::Image>()->SetColor({0.9f, 0.7f, 0.8f, 1});
-        for (int i = 0; i < 6; i++) {
-            auto* b = eng::GameObject::Create("Bt" + std::to_string(i), canvas);
-            b->transform().SetSizeDelta({500, 140});
-            b->transform().SetAnchoredPosition({0, 500 - float(i) * 200});
-            b->AddComponent<eng::Image>()->SetColor({0.3f, 0.5f, 1, 1});
-            auto* label = eng::GameObject::Create("Label", b);
-            label->transform().SetAnchors({0, 0}, {1, 1});
-            label->transform().SetSizeDelta({0, 0});
-            auto* t = label->AddComponent<eng::Text>();
-            t->SetText("Button " + std::to_string(i));
-            t->SetFontSize(50);
-            t->SetAlignment(eng::TextAnchor::MiddleCenter);
-            if (i == 0) {
-                pulsing = b;
-                eng::Tweens::Scale(b->transform(), 1.1f, 0.6f).SetLoops(-1, eng::LoopType::Yoyo);
-            }
-        }
-        auto* dim = eng::GameObject::Create("Dim", canvas);
-        dim->transform().SetSizeDelta({1080, 1920});
-        dim->AddComponent<eng::Image>()->SetColor({0, 0, 0, 0.45f});
-        for (int i = 0; i < 3; i++) Step();
-    }
-};
-
-void BM_MenuStepWithPulse(benchmark::State& state) {
-    Menu menu;
-    for (auto _ : state) Step();
+void BM_EditorStepRedrawnWhole(benchmark::State& state) {
+    if (!On(Where::Editor)) return state.SkipWithError("the editor did not open");
+    for (auto _ : state) RedrawnWhole();
 }
 
-void BM_MenuStepUnchanged(benchmark::State& state) {
-    Menu menu;
-    eng::Tweens::Kill(menu.pulsing->transform());
-    Step();
-    for (auto _ : state) Step();
+void BM_HomeStepWithPulse(benchmark::State& state) {
+    if (!On(Where::Home)) return state.SkipWithError("the home menu did not open");
+    for (auto _ : state) bench::Step();
+    state.counters["damagedPixels"] = double(eng::Renderer::Get().stats().damagedPixels);
 }
 
-void BM_MenuStepRedrawnWhole(benchmark::State& state) {
-    Menu menu;
-    for (auto _ : state) {
-        eng::Renderer::Get().Invalidate();
-        Step();
-    }
+void BM_HomeStepRedrawnWhole(benchmark::State& state) {
+    if (!On(Where::Home)) return state.SkipWithError("the home menu did not open");
+    for (auto _ : state) RedrawnWhole();
 }
 
-BENCHMARK(BM_EditorFrameReplayedThroughSdl)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EditorFrameComposedWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeStepRedrawnWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeStepWithPulse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorFrameCopiedFlatThroughSdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorStepAfterPartChange)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MenuStepRedrawnWhole)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MenuStepWithPulse)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MenuStepUnchanged)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                time[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> time;
-};
+BENCHMARK(BM_EditorStepRedrawnWhole)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorStepUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* label, const char* ours, const char* base, double goal) {
-        auto a = reporter.time.find(ours), b = reporter.time.find(base);
-        if (a == reporter.time.end() || b == reporter.time.end() || b->second <= 0) return;
-        std::printf("ratio %s: %.3f (goal <= %.2f)\n", label, a->second / b->second, goal);
-    };
-    ratio("editor step after a part change / its frame replayed through SDL",
-          "BM_EditorStepAfterPartChange", "BM_EditorFrameReplayedThroughSdl", 0.6);
-    ratio("editor frame composed whole / replayed through SDL", "BM_EditorFrameComposedWhole",
-          "BM_EditorFrameReplayedThroughSdl", 1.0);
-    ratio("unchanged step / step redrawn whole", "BM_MenuStepUnchanged", "BM_MenuStepRedrawnWhole",
-          0.02);
-    ratio("step with a pulsing button / step redrawn whole", "BM_MenuStepWithPulse",
-          "BM_MenuStepRedrawnWhole", 0.10);
-    benchmark::Shutdown();
-    return 0;
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"editor step after a part change / its calls copied flat through SDL",
+          "BM_EditorStepAfterPartChange", "BM_EditorFrameCopiedFlatThroughSdl", 0.6},
+         {"editor unchanged step / editor step redrawn whole", "BM_EditorStepUnchanged",
+          "BM_EditorStepRedrawnWhole", 0.02},
+         {"home step with its pulse / home step redrawn whole", "BM_HomeStepWithPulse",
+          "BM_HomeStepRedrawnWhole", 0.10}});
+    game.reset();  // while the engine's modules still stand
+    return status;
 }

@@ -36,6 +36,9 @@ public:
         kRoleGroup = 4,
         kRoleMask = 8,
         kRoleCachedLayer = 16,
+        kRoleScaler = 32,
+        kRoleFitter = 64,
+        kRoleLayoutGroup = 128,
     };
     uint8_t roles() const { return roles_; }
 

@@ -9,6 +9,7 @@ namespace eng {
 
 class CanvasScaler : public Behaviour {
   public:
+    CanvasScaler() { AddRole(kRoleScaler); }
     Vec2 referenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vec2 r);
     float matchWidthOrHeight() const { return match_; }

@@ -7,6 +7,7 @@ namespace eng {
 
 class ContentSizeFitter : public Behaviour {
   public:
+    ContentSizeFitter() { AddRole(kRoleFitter); }
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit() const { return fit_[0]; }
     FitMode verticalFit() const { return fit_[1]; }

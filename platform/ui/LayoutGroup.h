@@ -20,6 +20,7 @@ struct RectOffset {
 
 class LayoutGroup : public Behaviour, public ILayoutElement {
   public:
+    LayoutGroup() { AddRole(kRoleLayoutGroup); }
     const RectOffset& padding() const { return padding_; }
     void SetPadding(RectOffset p);
     TextAnchor childAlignment() const { return childAlignment_; }

@@ -35,18 +35,22 @@ void LayoutNode(GameObject* g) {
     float scale = 1;
     ContentSizeFitter* fitter = nullptr;
     LayoutGroup* group = nullptr;
-    for (auto& comp : g->components()) {
-        Component* c = comp.get();
-        if (auto* x = dynamic_cast<Canvas*>(c)) {
-            if (x->enabled()) canvas = x;
-        } else if (auto* x = dynamic_cast<CanvasScaler*>(c)) {
-            if (x->enabled()) scale = x->scaleFactor();
-        } else if (auto* x = dynamic_cast<ContentSizeFitter*>(c)) {
-            if (x->enabled()) fitter = x;
-        } else if (auto* x = dynamic_cast<LayoutGroup*>(c)) {
-            if (x->enabled()) group = x;
+    constexpr uint8_t kLayoutRoles = Component::kRoleCanvas | Component::kRoleScaler |
+                                     Component::kRoleFitter | Component::kRoleLayoutGroup;
+    if (g->componentRoles() & kLayoutRoles)
+        for (auto& comp : g->components()) {
+            Component* c = comp.get();
+            const uint8_t role = c->roles();
+            if (role & Component::kRoleCanvas) {
+                if (auto* x = static_cast<Canvas*>(c); x->enabled()) canvas = x;
+            } else if (role & Component::kRoleScaler) {
+                if (auto* x = static_cast<CanvasScaler*>(c); x->enabled()) scale = x->scaleFactor();
+            } else if (role & Component::kRoleFitter) {
+                if (auto* x = static_cast<ContentSizeFitter*>(c); x->enabled()) fitter = x;
+            } else if (role & Component::kRoleLayoutGroup) {
+                if (auto* x = static_cast<LayoutGroup*>(c); x->enabled()) group = x;
+            }
         }
-    }
     ApplyRootCanvas(g, canvas, scale);
     // Widths first, so heights (wrapped text) can depend on them.
     if (fitter) fitter->SetLayout(0);
