@@ -49,8 +49,8 @@ eng::GameObject* PopupRouter::Make(std::string_view path, Options options, eng::
         at = {eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f};
     }
     eng::GameObject* made = eng::Layouts::Instantiate(t, panel, at);
-    if (eng::GameObject* top = onTop_ ? onTop_->get() : nullptr;
-        top && made && top != made && top->parent() == made->parent())
-        top->SetAsLastSibling();
+    for (const eng::Ref<eng::GameObject>* slot : onTop_)
+        if (eng::GameObject* top = slot->get(); top && made && top != made && top->parent() == made->parent())
+            top->SetAsLastSibling();
     return made;
 }

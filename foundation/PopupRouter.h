@@ -3,6 +3,8 @@
 // the scene's main panel and held in a field; a field whose object is gone
 // reads empty, so a popup that destroyed itself can be opened again.
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Object.h"
@@ -29,13 +31,14 @@ class PopupRouter {
                      eng::GameObject* panel, eng::Canvas* canvas) const;
     static void Close(eng::Ref<eng::GameObject>& slot);
     static void OpenPanel(eng::GameObject* panel);
-    // The popup in slot (the quit screen) stays drawn above every popup made
-    // after it, so a screen the back key opened is never left beneath one.
-    void KeepOnTop(eng::Ref<eng::GameObject>& slot) { onTop_ = &slot; }
+    // The popups in these slots (the back key's quit screen and rate popup)
+    // stay drawn above every popup made after them, so a screen the back key
+    // opened is never left beneath one.
+    void KeepOnTop(std::vector<const eng::Ref<eng::GameObject>*> slots) { onTop_ = std::move(slots); }
 
   private:
     eng::GameObject* Make(std::string_view path, Options options, eng::GameObject* panel,
                           eng::Canvas* canvas) const;
     std::string_view owner_;
-    const eng::Ref<eng::GameObject>* onTop_ = nullptr;
+    std::vector<const eng::Ref<eng::GameObject>*> onTop_;
 };

@@ -22,7 +22,7 @@ void UiController::Awake() {
     adsController = &GameHost::Published();
     canvasMain = GetComponent<eng::Canvas>();
     SceneUi::Register("GamePlay", this);
-    router_.KeepOnTop(_screenQuit);
+    router_.KeepOnTop({&_screenQuit, &_popupRate});
 }
 
 void UiController::Start() {

@@ -22,7 +22,7 @@ void UiControllerStart::Awake() {
     instance = this;
     transformPanelMain = panelMain ? &panelMain->transform() : nullptr;
     SceneUi::Register("Start", this);
-    router_.KeepOnTop(_screenQuit);
+    router_.KeepOnTop({&_screenQuit, &_popupRate});
 }
 
 void UiControllerStart::OnDestroy() {

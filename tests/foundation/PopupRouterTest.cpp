@@ -152,6 +152,27 @@ TEST_F(RouterTest, APopupThatDestroyedItselfCanOpenAgain) {
     EXPECT_EQ(Count(StartPopups(), "PopupSetting"), 1);
 }
 
+TEST_F(RouterTest, TheBackKeysScreensStayAbovePopupsOpenedAfterThem) {
+    StartToHome();
+    auto* ui = UiControllerStart::instance.get();
+    eng::GameObject* panel = ui->panelMain.get();
+    auto last = [panel] { return panel->GetChild(panel->childCount() - 1); };
+    ui->OpenScreenQuit();
+    ui->OpenPopupDaily();
+    ui->OpenScreenStore();
+    EXPECT_EQ(last(), ui->_screenQuit.get());
+    ui->CloseScreenQuit();
+    Frames(1);
+    ui->OpenPopupRate();
+    ui->OpenPopupBattleInvite();
+    EXPECT_EQ(last(), ui->_popupRate.get());
+    ui->ClosePopupRate();
+    Frames(1);
+    // Without them, the newest popup is on top.
+    ui->OpenPopupSetting();
+    EXPECT_EQ(last(), ui->_popupSetting.get());
+}
+
 TEST_F(RouterTest, StoreScreenIsMadeAnewAndCloseTakesTheNewest) {
     StartToHome();
     auto* ui = UiControllerStart::instance.get();
