@@ -1,6 +1,8 @@
 #include "battles/story/AvatarFakeStory.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "battles/HalfClip.h"
 #include "battles/ViewScore.h"
@@ -137,16 +139,40 @@ int AvatarFakeStory::RandomIndexOf(int slot) const {
     return n > 0 ? eng::Random::Range(0, n) : -1;
 }
 
+int AvatarFakeStory::HairOfLevel() const {
+    const int n = ConfigSprite && size_t(kFirstHair) < ConfigSprite->listPart.size()
+                      ? int(ConfigSprite->listPart[size_t(kFirstHair)].listSprite.size())
+                      : 0;
+    if (n <= 0) return -1;
+    // A stride prime to the list's length walks every hair before any repeats.
+    int stride = 1;
+    for (int s : {5, 7, 3})
+        if (std::gcd(s, n) == 1) {
+            stride = s;
+            break;
+        }
+    int index = int((int64_t(std::max(level, 1)) - 1) * stride % n);
+    // Never the player's own front hair, so the two never look cloned.
+    const AvatarBS* player = AvatarBS::instance.get();
+    if (player && n > 1 && player->indexPartSave[size_t(kFirstHair)] == index) index = (index + 1) % n;
+    return index;
+}
+
 void AvatarFakeStory::CreateChar() {
     SetSpritePart(0, 0);
     for (int slot : listPartObligatory) {
-        const int index = RandomIndexOf(slot);
+        // Each level's rival has a front hair of its own; the right pupil
+        // follows the left one.
+        if (slot == kRightPupil) continue;
+        const int index = slot == kFirstHair ? HairOfLevel() : RandomIndexOf(slot);
         SetSpritePart(slot, index);
         if (slot == kFirstHair) {
             SetSpritePart(kBackHair,
                           SpriteOrNull(kBackHair, index) ? index : RandomIndexOf(kBackHair));
         } else if (slot == kLeftEye) {
             SetSpritePart(kRightEye, index);
+        } else if (slot == kLeftPupil) {
+            SetSpritePart(kRightPupil, index);
         }
     }
     for (int slot : indexPartElective) SetSpritePart(slot, RandomIndexOf(slot));

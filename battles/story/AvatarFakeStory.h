@@ -65,6 +65,9 @@ class AvatarFakeStory : public eng::Behaviour, public AvatarView {
     void OnFxWin();
 
   private:
+    static constexpr int kLeftPupil = 3, kRightPupil = 4;
+    // The front hair of this level's rival (see CreateChar).
+    int HairOfLevel() const;
     int RandomIndexOf(int slot) const;
     bool LockedForPlayer(int slot, int index) const;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battles/ViewScore.h"
 #include "battles/story/AvatarBS.h"
@@ -80,6 +81,36 @@ TEST_F(MatchTest, TheBotPicksOneElectiveSlotMoreThanItDrewWhileTheListLasts) {
         for (int slot : bot->indexPartElective)
             EXPECT_NE(std::find(electives.begin(), electives.end(), slot), electives.end());
     }
+}
+
+TEST_F(MatchTest, EachLevelsRivalHasItsOwnFrontHairNeverThePlayersAndMatchingPupils) {
+    std::vector<std::string> hairs;
+    for (int index = 0; index < 3; ++index) {
+        OpenLevel(index);
+        if (eng::GameObject* g = InLevel("AvatarFake")) g->SetActive(true);
+        AvatarFakeStory* bot = Bot();
+        ASSERT_TRUE(bot && AvatarBS::instance);
+        bot->ConfigSprite = AvatarBS::instance->ConfigSprite;
+        bot->indexChar = AvatarBS::instance->indexChar;
+        bot->level = AvatarBS::instance->level;
+        bot->CreateChar();
+        auto sprite = [&](int slot) {
+            const auto& s = bot->LayerShown(slot) ? bot->LayerImage(slot).sprite() : nullptr;
+            return s ? s->name() : std::string();
+        };
+        ASSERT_FALSE(sprite(3).empty());
+        // Left and right pupils are one pair (their names differ by the side only).
+        EXPECT_EQ(sprite(3).substr(sprite(3).find_last_of('_')),
+                  sprite(4).substr(sprite(4).find_last_of('_'))) << sprite(3) << " " << sprite(4);
+        const int playerHair = AvatarBS::instance->indexPartSave[9];
+        const std::string hair = sprite(9);
+        ASSERT_FALSE(hair.empty());
+        EXPECT_NE(hair.substr(hair.find_last_of('_') + 1), std::to_string(playerHair))
+            << "level " << index + 1 << " rival wears the player's hair";
+        hairs.push_back(hair);
+    }
+    EXPECT_NE(hairs[0], hairs[1]);
+    EXPECT_NE(hairs[1], hairs[2]);
 }
 
 TEST_F(MatchTest, ATieGoesToTheRival) {
