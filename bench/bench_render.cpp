@@ -1,4 +1,5 @@
-// Frame render and picture export on the headless 540 x 960 screen.
+// Frame render of the compositor on the headless 540 x 960 screen (the
+// picture export on the real picture screen is bench_export).
 //
 // The frame: 38 large tinted alpha layers (1024 x 1024 sprites over the
 // 1080 x 1920 canvas, the editor's stack of part layers) under a panel of UI
@@ -6,35 +7,24 @@
 // run: the same pixels copied with plain SDL_RenderCopy calls (textures already
 // tinted and sized, no UI tree), and what a direct port would do (one texture
 // per sprite, colour-modulated and scaled at every copy).
-//
-// The export: capture of the layer stack into 540 x 540, PNG encoding and the
-// file write, beside the same pixels read back from a plain SDL target and
-// written to a file with SDL_image's own PNG writer. Our file is written
-// durably (fsync, then rename over the old one), so a second baseline does
-// the same after SDL_image's write. For the export the stack is cached as
-// the game's avatars are (the frames above time the compositor itself).
+
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/BenchSetup.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/CachedLayer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Capture.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -214,137 +204,18 @@ void BM_NaiveModulatedCopy(benchmark::State& state) {
     for (auto* t : tex) SDL_DestroyTexture(t);
 }
 
-struct ExportDir {
-    std::string path;
-    ExportDir() {
-        char tmpl[] = "/tmp/dollivo-bench-export-XXXXXX";
-        path = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-    }
-    ~ExportDir() { std::filesystem::remove_all(path); }
-};
-
-// A picture export as the game does it: capture, encode, write the file.
-void BM_ExportPicture(benchmark::State& state) {
-    Scene scene(true);
-    ExportDir dir;
-    const std::string path = dir.path + "/picture.png";
-    size_t bytes = 0;
-    for (auto _ : state) {
-        eng::Pixels px = eng::Capture::Render(scene.avatar, 540, 540, false);
-        std::vector<uint8_t> png = eng::EncodePng(px);
-        eng::Capture::WritePng(path, png);
-        bytes = png.size();
-    }
-    state.counters["pngBytes"] = double(bytes);
-}
-
-// The same pixels copied with plain SDL calls onto a target, read back and
-// written to a file by SDL_image; durable: then synced and renamed over the
-// old file, as ours is.
-void BaselineSdlPngSave(benchmark::State& state, bool durable) {
-    Scene scene;
-    ExportDir dir;
-    const std::string path = dir.path + "/picture.png", tmp = path + ".tmp";
-    SDL_Renderer* sdl = eng::Renderer::Get().sdl();
-    // The layer rects on a 540 x 540 target (the avatar rect scaled by one half).
-    auto rects = LayerRects(scene);
-    eng::Vec2 c[4];
-    scene.avatar->transform().GetWorldCorners(c);
-    float sx = 540.f / (c[2].x - c[0].x);
-    int ox = int(std::lround(c[0].x)), oy = int(std::lround(float(kScreenH) - c[2].y));
-    std::vector<SDL_Texture*> tex;
-    for (int i = 0; i < kLayers; i++) {
-        SDL_Rect& r = rects[size_t(i)];
-        r = {int(std::lround(float(r.x - ox) * sx)), int(std::lround(float(r.y - oy) * sx)),
-             int(std::lround(float(r.w) * sx)), int(std::lround(float(r.h) * sx))};
-        tex.push_back(PlainTexture(sdl, *scene.sprites[size_t(i)], Tint(i), r.w, r.h));
-    }
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 540, 540, 24, SDL_PIXELFORMAT_RGB24);
-    for (auto _ : state) {
-        SDL_Texture* target =
-            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 540);
-        SDL_SetRenderTarget(sdl, target);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
-        SDL_RenderClear(sdl);
-        for (int i = 0; i < kLayers; i++)
-            SDL_RenderCopy(sdl, tex[size_t(i)], nullptr, &rects[size_t(i)]);
-        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch);
-        SDL_SetRenderTarget(sdl, nullptr);
-        SDL_DestroyTexture(target);
-        if (!durable) {
-            IMG_SavePNG(frame, path.c_str());
-            continue;
-        }
-        IMG_SavePNG(frame, tmp.c_str());
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-        std::rename(tmp.c_str(), path.c_str());
-    }
-    state.counters["pngBytes"] = double(std::filesystem::file_size(path));
-    SDL_FreeSurface(frame);
-    for (auto* t : tex) SDL_DestroyTexture(t);
-}
-
-void BM_BaselineSdlPngSave(benchmark::State& state) {
-    BaselineSdlPngSave(state, false);
-}
-
-void BM_BaselineSdlPngSaveDurable(benchmark::State& state) {
-    BaselineSdlPngSave(state, true);
-}
-
 BENCHMARK(BM_FrameRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselinePlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaiveModulatedCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExportPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineSdlPngSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BaselineSdlPngSaveDurable)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-            {
-                time[r.benchmark_name()] = r.GetAdjustedRealTime();
-                cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> time, cpu;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* label, const char* ours, const char* base) {
-        auto a = reporter.time.find(ours), b = reporter.time.find(base);
-        if (a == reporter.time.end() || b == reporter.time.end() || b->second <= 0) return;
-        std::printf("ratio %s: %.2f\n", label, a->second / b->second);
-    };
-    ratio("frame / plain SDL copy of the same pixels", "BM_FrameRender", "BM_BaselinePlainCopy");
-    ratio("frame / colour-modulated scaled copies", "BM_FrameRender", "BM_NaiveModulatedCopy");
-    ratio("unchanged frame / plain SDL copy", "BM_FrameUnchanged", "BM_BaselinePlainCopy");
-    ratio("export (capture + PNG + file) / plain copy + IMG_SavePNG to a file",
-          "BM_ExportPicture", "BM_BaselineSdlPngSave");
-    // The export's file is written durably (fsync before the rename), which
-    // SDL_image's is not: on a busy disk the wall time is the disk's, so the
-    // same ratio against a baseline that syncs and renames too.
-    ratio("export / plain copy + IMG_SavePNG, synced and renamed like ours",
-          "BM_ExportPicture", "BM_BaselineSdlPngSaveDurable");
-    auto a = reporter.cpu.find("BM_ExportPicture"), b = reporter.cpu.find("BM_BaselineSdlPngSave");
-    if (a != reporter.cpu.end() && b != reporter.cpu.end() && b->second > 0)
-        std::printf("ratio export / IMG_SavePNG in CPU time: %.2f (goal <= 0.40)\n",
-                    a->second / b->second);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"frame / plain SDL copy of the same pixels", "BM_FrameRender", "BM_BaselinePlainCopy",
+          1.0},
+         {"frame / colour-modulated scaled copies", "BM_FrameRender", "BM_NaiveModulatedCopy", 1.0},
+         {"unchanged frame / plain SDL copy", "BM_FrameUnchanged", "BM_BaselinePlainCopy", 0.02}});
 }

@@ -300,7 +300,7 @@ void Painter::DrawSprite(const SpritePtr& sprite, const Rect& srcPx, const Rect&
             const bool moving =
                 cache_.SizeChanging({sprite.get(), tint8, ix, iy, iw, ih, 0, 0, flip}, d.w, d.h);
             if (!moving || cache_.HasSprite(key)) {
-                Texture* tex = cache_.SpriteTexture(sprite, key);
+                Texture* tex = cache_.SpriteTexture(sprite, key, !layers_.empty());
                 if (!tex) return;
                 EmitCopy(tex, nullptr, d.x, d.y, d.w, d.h, 0);
                 return;

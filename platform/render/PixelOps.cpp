@@ -3,9 +3,17 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 namespace {
+
+// (t + 127) / 255 in each of the two 16-bit halves of t (t at most 255 * 255
+// a half), as Mul255 rounds.
+inline uint32_t Div255Pair(uint32_t t) {
+    t += 0x00800080u;
+    return ((t + (t >> 8 & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
 
 inline uint32_t Avg2(uint32_t a, uint32_t b) {
     // Per-channel average of two ARGB pixels.
@@ -34,17 +42,36 @@ void Halve(std::vector<uint32_t>& px, int& w, int& h, bool hx, bool hy) {
 
 std::vector<uint32_t> Extract(SDL_Surface* s, int x0, int y0, int w, int h, uint32_t tint,
                               bool premultiply) {
-    const SDL_Rect r{x0, y0, w, h};
     const uint32_t tr = tint >> 24, tg = (tint >> 16) & 255, tb = (tint >> 8) & 255,
                    ta = tint & 255;
     const bool white = tint == 0xFFFFFFFFu;
-    std::vector<uint32_t> out(size_t(r.w) * size_t(r.h));
+    std::vector<uint32_t> out(size_t(w) * size_t(h));
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    for (int y = 0; y < r.h; y++) {
-        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) +
-                           size_t(r.y + y) * size_t(s->pitch) + size_t(r.x) * 4;
-        uint32_t* o = &out[size_t(y) * size_t(r.w)];
-        for (int x = 0; x < r.w; x++, p += 4) {
+    for (int y = 0; y < h; y++) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) +
+                             size_t(y0 + y) * size_t(s->pitch) + size_t(x0) * 4;
+        uint32_t* o = &out[size_t(y) * size_t(w)];
+        if (white && premultiply) {
+            // Every sprite's texture goes through here: whole words, both
+            // outer channels in one multiply, the same rounding as Mul255.
+            for (int x = 0; x < w; x++) {
+                uint32_t v;
+                std::memcpy(&v, row + size_t(x) * 4, 4);  // R, G, B, A bytes
+                const uint32_t A = v >> 24;
+                if (A == 0) {
+                    o[x] = 0;
+                } else if (A == 255) {
+                    o[x] = (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+                } else {
+                    const uint32_t rb = Div255Pair((v & 0x00FF00FFu) * A);
+                    const uint32_t g = Div255Pair((v >> 8 & 0xFFu) * A);
+                    o[x] = A << 24 | (rb & 0xFFu) << 16 | g << 8 | rb >> 16;
+                }
+            }
+            continue;
+        }
+        const uint8_t* p = row;
+        for (int x = 0; x < w; x++, p += 4) {
             uint32_t R = p[0], G = p[1], B = p[2], A = p[3];
             if (!white) {
                 R = Mul255(R, tr);

@@ -120,7 +120,8 @@ void TextureCache::Evict() {
     }
 }
 
-Texture* TextureCache::SpriteTexture(const SpritePtr& sprite, const SpriteKey& key) {
+Texture* TextureCache::SpriteTexture(const SpritePtr& sprite, const SpriteKey& key,
+                                     bool keepSource) {
     if (auto it = sprites_.find(key); it != sprites_.end()) {
         if (!it->second.life.expired()) {
             spriteLru_.splice(spriteLru_.begin(), spriteLru_, it->second.lru);
@@ -136,10 +137,21 @@ Texture* TextureCache::SpriteTexture(const SpritePtr& sprite, const SpriteKey& k
     auto* s = static_cast<SDL_Surface*>(sprite->surface());
     int w = key.sw, h = key.sh;
     std::vector<uint32_t> px;
+    const SpriteKey source{key.sprite, key.tint, key.sx, key.sy, key.sw, key.sh, 0, 0, 0};
+    const bool fromSource = compose_ && key.dw > 0 && !(key == source) &&
+                            (keepSource || sprites_.count(source) != 0);
+    Texture* whole = fromSource ? SpriteTexture(sprite, source) : nullptr;
     if (!software_ && key.dw == 0) {
         px = Extract(s, key.sx, key.sy, w, h, key.tint, false);
     } else {
-        px = Extract(s, key.sx, key.sy, w, h, key.tint, true);
+        if (whole && whole->image && whole->w == w && whole->h == h) {
+            // The sprite at its own size, kept: resampled again without
+            // cutting and tinting it again (a capture at another scale).
+            const auto* data = pixman_image_get_data(whole->image);
+            px.assign(data, data + size_t(w) * size_t(h));
+        } else {
+            px = Extract(s, key.sx, key.sy, w, h, key.tint, true);
+        }
         if (key.dw > 0 && key.dh > 0 && (key.dw != w || key.dh != h))
             Resample(px, w, h, key.dw, key.dh);
         const bool fh = key.flip & SDL_FLIP_HORIZONTAL, fv = key.flip & SDL_FLIP_VERTICAL;

@@ -51,7 +51,10 @@ class TextureCache {
     void BeginFrame();
     void SetKeep(bool keep) { keep_ = keep; }
 
-    Texture* SpriteTexture(const SpritePtr& sprite, const SpriteKey& key);
+    // keepSource: a sized texture is made from one of the sprite at its own
+    // size, which is kept (a cached avatar's layers, drawn again at a
+    // capture's scale); one kept already is used in any case.
+    Texture* SpriteTexture(const SpritePtr& sprite, const SpriteKey& key, bool keepSource = false);
     bool HasSprite(const SpriteKey& key) const { return sprites_.count(key) != 0; }
     // Records the size a sprite part is drawn at this frame (key without a
     // size); true while it keeps changing from frame to frame (a scale tween).
