@@ -1,6 +1,7 @@
 #pragma once
 // Checks that a battle's dress-up layout builds its own named pieces in place
-// of the editor's: tabs, grids, items, the reset item and the position pad.
+// of the editor's (tabs, grids, items, the reset item and the position pad),
+// and that its grids show the item icons as the editor's do.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "editor/PopupViewChangePos.h"
 #include "editor/ViewPart.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace battle_test {
 
@@ -63,6 +65,19 @@ void ExpectNamedPieces(eng::GameObject* panel, int colourSlot, int itemSlot,
         SCOPED_TRACE(std::string(r.piece) + " of slot " + std::to_string(r.slot));
         ASSERT_NE(r.found, nullptr);
         EXPECT_TRUE(r.named(r.found));
+    }
+}
+
+// The eye, face-decor and earring grids show the UI icon list's sprites
+// (".../Icon/..."), not the avatar's layer sprites.
+inline void ExpectIconsInGrids(const std::function<ViewPart*(int)>& show,
+                               const std::function<BtChange_Sprite_Part*(int, int)>& item) {
+    for (int slot : {1, 2, 8, 19}) {
+        show(slot);
+        BtChange_Sprite_Part* first = item(slot, 0);
+        ASSERT_TRUE(first && first->icon && first->icon->sprite()) << slot;
+        EXPECT_NE(first->icon->sprite()->path().find("/Icon/"), std::string::npos)
+            << slot << ": " << first->icon->sprite()->path();
     }
 }
 

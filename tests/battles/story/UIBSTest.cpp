@@ -90,13 +90,8 @@ class UIBSTest : public EditorTest {
 
 TEST_F(UIBSTest, GridsShowTheItemIconsAsTheEditorDoes) {
     ASSERT_NE(MakeLevel(), nullptr);
-    for (int slot : {1, 2, 8, 19}) {
-        Show(slot);
-        BtChange_Sprite_Part* item = Item(slot, 0);
-        ASSERT_TRUE(item && item->icon && item->icon->sprite()) << slot;
-        EXPECT_NE(item->icon->sprite()->path().find("/Icon/"), std::string::npos)
-            << slot << ": " << item->icon->sprite()->path();
-    }
+    battle_test::ExpectIconsInGrids([&](int slot) { return Show(slot); },
+                                    [&](int slot, int i) { return Item(slot, i); });
 }
 
 TEST_F(UIBSTest, TheLayoutBuildsTheStorysOwnTabsGridsItemsAndPad) {
