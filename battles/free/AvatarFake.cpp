@@ -7,6 +7,7 @@
 #include "battles/ViewScore.h"
 #include "battles/free/AvatarBattle.h"
 #include "battles/free/PanelBattle.h"
+#include "editor/AvatarSlots.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/records/DataLibrary.h"
@@ -114,6 +115,18 @@ void AvatarFake::DelayShowAvatar() {
     if (!dressed) return;
     for (int s = 0; s <= AvatarBattle::kLastRivalSlot; ++s)
         SetSpritePart(s, dataCharacter.indexSpritePart[size_t(s)]);
+    for (int s = AvatarSlots::kFirstHair; s <= AvatarSlots::kLastHair; ++s)
+        TintHair(s, dataCharacter.indexSpritePart[size_t(s)], dataCharacter.indexColorPart[size_t(s)]);
+}
+
+void AvatarFake::TintHair(int slot, int index, int colour) {
+    // A hair layer the seed gives a colour (its braids, say) wears it, drawn
+    // from the slot's tinted list as the player's hair is; the rest stay plain.
+    const SeamlessData* seamless = SeamlessData::instance.get();
+    if (index < 0 || colour < 0 || !seamless || !LayerShown(slot)) return;
+    palettes.listColor = seamless->listColor;
+    eng::Guard("AvatarFake hair colour",
+               [&] { TintEyeHair(slot, SetValueIndexPartNew(slot), colour, index); });
 }
 
 void AvatarFake::SetSpritePart(int slot, int index) {

@@ -39,6 +39,8 @@ class AvatarFake : public eng::Behaviour, public AvatarView {
     static std::vector<DataCharacter> SeedsOf(int indexChar);
     void SelectAvatar();
     void DelayShowAvatar();
+    // The seed's colour of a hair layer, when it has one.
+    void TintHair(int slot, int index, int colour);
     void DelayAddPoin();
     void SetSpritePart(int slot, int index);
 

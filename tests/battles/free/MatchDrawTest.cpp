@@ -104,6 +104,9 @@ TEST_F(RoomsTest, BothLooksDressTheirRoomsAndEachRoomStaysInItsOwnHalf) {
     seed.indexSpritePart.fill(-1);
     seed.indexSpritePart[0] = 0;
     for (int slot = 27; slot <= 33; ++slot) seed.indexSpritePart[size_t(slot)] = 0;
+    seed.indexColorPart.fill(-1);
+    seed.indexSpritePart[13] = 0;  // a braid in the seed's colour 5
+    seed.indexColorPart[13] = 5;
     DataLibrary seeds;
     seeds.listCharacter.push_back(seed);
     Data::SetDataAvatarFake(eng::json::ToJson(seeds).dump());
@@ -120,6 +123,9 @@ TEST_F(RoomsTest, BothLooksDressTheirRoomsAndEachRoomStaysInItsOwnHalf) {
     AvatarFake::instance->Show();
     Run(1.5);
     for (int slot : {27, 29, 30, 31, 32}) EXPECT_TRUE(Shown(AvatarFake::instance->listPart, slot)) << slot;
+    ASSERT_GT(SeamlessData::instance->listColor.size(), 5u);
+    EXPECT_EQ(AvatarFake::instance->LayerImage(13).color(), SeamlessData::instance->listColor[5])
+        << "the braid wears the seed's hair colour";
 
     eng::Vec2 panel[4];
     match.transform().GetWorldCorners(panel);
