@@ -137,6 +137,7 @@ std::string Touch(Call& c) {
         if (!field) return "no input field at " + c.words[1];
     }
     c.j["hit"] = touch.hit ? touch.hit->Path() : "";
+    c.j["at"] = {touch.at.x, touch.at.y};  // screen pixels, y up
     eng::PressAndRelease(touch.at, [&c] { c.Frames(1); }, {float(dx), float(dy)}, cmd == "drag" ? 12 : 0);
     if (cmd != "type") return {};
     if (!field) return "the tap on " + c.words[1] + " removed its input field";

@@ -174,8 +174,11 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
         auto a = reporter.time.find(r.ours), b = reporter.time.find(r.base);
         if (a == reporter.time.end() || b == reporter.time.end() || b->second <= 0) continue;
         const double ratio = a->second / b->second;
-        std::printf("ratio %s: %.3f (goal <= %.2f)%s\n", r.label.c_str(), ratio, r.goal,
-                    ratio <= r.goal ? "" : "  MISSED");
+        if (r.goal <= 0)
+            std::printf("ratio %s: %.3f\n", r.label.c_str(), ratio);
+        else
+            std::printf("ratio %s: %.3f (goal <= %.2f)%s\n", r.label.c_str(), ratio, r.goal,
+                        ratio <= r.goal ? "" : "  MISSED");
     }
     benchmark::Shutdown();
     return 0;

@@ -74,11 +74,8 @@ class Game {
 // One loop step of the headless frame (1/60 s).
 void Step(int frames = 1);
 
-// Collects each benchmark's time per iteration, so main can print ratios of
-// benchmarks run in the same process.
-class RatioReporter;
 // Runs the registered benchmarks and prints each ratio ours / base against
-// its goal (ratio at most goal).
+// its goal (ratio at most goal; none when goal is 0).
 struct Ratio {
     std::string label, ours, base;
     double goal;

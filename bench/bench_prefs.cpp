@@ -1,7 +1,8 @@
 // Store writes: PlayerPrefs sets beside a raw SQLite upsert with the same
 // pragmas and table, and beside the durable flat-file way to keep one value
 // (write a temporary file, fsync it, rename it over the old one), measured in
-// the same run.
+// the same run. The store does not fsync each write (a commit survives the
+// process, not a power cut); the flat file does; the bench prints both.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -10,9 +11,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
+#include "bench/BenchSetup.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 
@@ -21,13 +22,10 @@ namespace {
 constexpr int kKeys = 100;
 const std::string kText(40, 'v');
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/dollivo-bench-prefs-XXXXXX";
-        path = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
+// The bench's temporary folder, by the name the benchmarks use.
+struct TempDir : bench::TempDir {
+    TempDir() : bench::TempDir("prefs"), path(bench::TempDir::path()) {}
+    const std::string path;
 };
 
 std::string Key(int64_t n) {
@@ -149,39 +147,22 @@ BENCHMARK(BM_PlayerPrefsSetInt);
 BENCHMARK(BM_RawSqliteSetString);
 BENCHMARK(BM_PlayerPrefsSetString);
 
-// Console output plus the time per write of each benchmark, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                perWrite[r.benchmark_name()] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perWrite;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* kind : {"SetInt", "SetString"}) {
-        auto ours = reporter.perWrite.find(std::string("BM_PlayerPrefs") + kind);
-        auto base = reporter.perWrite.find(std::string("BM_RawSqlite") + kind);
-        if (ours == reporter.perWrite.end() || base == reporter.perWrite.end() || base->second <= 0)
-            continue;
-        std::printf("ratio %s PlayerPrefs/raw sqlite: %.2f\n", kind, ours->second / base->second);
-        auto flat = reporter.perWrite.find(std::string("BM_FlatFile") + kind);
-        if (flat != reporter.perWrite.end() && flat->second > 0)
-            std::printf("ratio %s PlayerPrefs/flat file write+fsync+rename: %.3f (goal <= 0.05)\n",
-                        kind, ours->second / flat->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"SetInt PlayerPrefs / raw sqlite", "BM_PlayerPrefsSetInt", "BM_RawSqliteSetInt", 0},
+         {"SetString PlayerPrefs / raw sqlite", "BM_PlayerPrefsSetString", "BM_RawSqliteSetString",
+          0},
+         {"SetInt PlayerPrefs / flat file write+fsync+rename", "BM_PlayerPrefsSetInt",
+          "BM_FlatFileSetInt", 0.05},
+         {"SetString PlayerPrefs / flat file write+fsync+rename", "BM_PlayerPrefsSetString",
+          "BM_FlatFileSetString", 0.05}});
+    // The sides do not keep a value equally: say how each does.
+    std::printf(
+        "durability: PlayerPrefs and raw sqlite commit each write (WAL, synchronous=NORMAL, no "
+        "fsync per write): a killed process loses nothing, a power cut may lose the last "
+        "writes; flat file: fsync then rename per write, a power cut loses nothing\n");
+    return status;
 }
