@@ -7,6 +7,7 @@
 
 #include "editor/BubbleChat.h"
 #include "editor/Item.h"
+#include "editor/ItemRoom.h"
 #include "editor/Sticker.h"
 #include "platform/Guard.h"
 #include "platform/ui/CachedLayer.h"
@@ -439,7 +440,8 @@ eng::GameObject* AvatarView::MakeItem(const eng::Template& tmpl, const eng::Spri
 namespace {
 // New stickers and bubbles land beside the head rather than on the mouth or
 // chest (the view's origin is at the avatar's chest); each next one takes the
-// next spot, so they do not pile up.
+// next spot, so they do not pile up. A spot is drawn in towards the head as
+// far as the item's size needs to keep it whole in the visible room.
 constexpr eng::Vec2 kStickerSpots[] = {{320, 330}, {-320, 330}, {340, 130}, {-340, 130}};
 constexpr eng::Vec2 kBubbleSpots[] = {{270, 560}, {-270, 560}};
 
@@ -449,6 +451,7 @@ void PlaceBesideHead(eng::GameObject& item, const eng::Vec2 (&spots)[N], int ind
     const eng::Vec2 at = t.localPosition();
     const eng::Vec2 spot = spots[size_t(index) % N];
     t.SetLocalPosition({at.x + spot.x, at.y + spot.y});
+    ItemRoom::KeepInside(item, t.position());
 }
 }  // namespace
 

@@ -1,9 +1,12 @@
 #pragma once
 // What the avatar canvas and its items need of the editor panel. The panel
 // publishes itself when it wakes; without a panel the canvas still draws.
+#include <optional>
+
 #include "foundation/BehaviourLink.h"
 #include "foundation/records/DataCharacter.h"
 #include "foundation/records/TypeItem.h"
+#include "platform/Math.h"
 
 class IPanelUI {
   public:
@@ -14,6 +17,9 @@ class IPanelUI {
     // The item the flip button acts on: typeFlip and indexStickerSelect or
     // indexBubbleChatSelect.
     virtual void SetFlipTarget(TypeItem type, int index) = 0;
+    // The band of the screen, in world space, that the panel's top bar and
+    // bottom panel leave uncovered; none while nothing of the panel shows.
+    virtual std::optional<eng::Rect> OpenArea() const { return std::nullopt; }
 
     // The live panel, or null.
     static BehaviourLink<IPanelUI> Instance() { return link(); }

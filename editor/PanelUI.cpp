@@ -1,5 +1,6 @@
 #include "editor/PanelUI.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -45,6 +46,8 @@ void PanelUI::Serialize(eng::Fields& f) {
     f("btBack", btBack);
     f("btFlip", btFlip);
     f("btRandomSkin", btRandomSkin);
+    f("topBar", topBar);
+    f("panelBottom", panelBottom);
 }
 
 void PanelUI::Awake() {
@@ -112,6 +115,24 @@ void PanelUI::SetFlipTarget(TypeItem type, int index) {
         typeFlip = TypeFlip::bubbleChat;
         indexBubbleChatSelect = index;
     }
+}
+
+std::optional<eng::Rect> PanelUI::OpenArea() const {
+    if (!gameObject()->activeInHierarchy()) return std::nullopt;
+    // World space is the screen, y up: the band runs from the bottom panel's
+    // top edge up to the top bar's bottom edge, across the whole width.
+    auto shown = [](const eng::Ref<eng::GameObject>& bar) { return bar && bar->activeInHierarchy(); };
+    eng::Vec2 c[4];
+    float bottom = -1e9f, top = 1e9f;
+    if (shown(panelBottom)) {
+        panelBottom->transform().GetWorldCorners(c);
+        bottom = c[1].y;
+    }
+    if (shown(topBar)) {
+        topBar->transform().GetWorldCorners(c);
+        top = c[0].y;
+    }
+    return eng::Rect{-1e9f, bottom, 2e9f, std::max(0.f, top - bottom)};
 }
 
 AvatarView* PanelUI::Avatar() {

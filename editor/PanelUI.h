@@ -45,6 +45,7 @@ class PanelUI : public eng::Behaviour, public IPanelUI, public UnlockPopupPanel 
     eng::Ref<eng::GameObject> popupBonusCoin;  // shown by no code of the editor
     eng::Ref<eng::GameObject> notiShowTextHair, notiShowTextEye;
     eng::Ref<eng::Button> btBack, btFlip, btRandomSkin;
+    eng::Ref<eng::GameObject> topBar, panelBottom;  // the bars over the canvas
 
     // ---- state ----
     eng::Ref<PanelCharacter> panelCharacter;
@@ -67,6 +68,7 @@ class PanelUI : public eng::Behaviour, public IPanelUI, public UnlockPopupPanel 
     // IPanelUI
     void SetEditedCharacter(const DataCharacter& record) override;
     void SetFlipTarget(TypeItem type, int index) override;
+    std::optional<eng::Rect> OpenArea() const override;
 
     // IPartPanel
     AvatarView* Avatar() override;
