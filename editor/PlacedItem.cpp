@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editor/ItemRoom.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -32,7 +33,7 @@ void PlacedItem::FollowPointer(eng::Vec2 screen) {
     if (!canvas) return;
     eng::Vec2 local;
     if (eng::ScreenPointToLocalPointInRectangle(canvas->transform(), screen, local))
-        transform().SetPosition(canvas->transform().TransformPoint(local));
+        ItemRoom::KeepInside(*gameObject(), canvas->transform().TransformPoint(local));
 }
 
 void PlacedItem::ChooseForFlip(TypeItem type) {

@@ -30,7 +30,8 @@ class PlacedItem : public eng::Behaviour {
 
   protected:
     // Puts the item under the finger: the screen point in the canvas plane,
-    // back in world space, so the pivot follows the finger.
+    // back in world space, so the pivot follows the finger, as far as the
+    // item stays whole inside its room (ItemRoom), where it can be grabbed.
     void FollowPointer(eng::Vec2 screen);
     // Items that ignore the pointer: the home scene's copies.
     virtual bool IgnoresPointer() const { return isScenceStart; }

@@ -1,7 +1,8 @@
 // Where stickers and bubbles go in the editor, on a phone screen with the
 // banner at its foot: new ones land beside the head, each in a spot of its
 // own and whole inside the room that the top bar and the bottom panel leave
-// in view.
+// in view; a drag keeps them there, so none is lost behind a bar or past the
+// picture's edge.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/ads/AdStandIns.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Touch.h"
 #include "tests/editor/EditorTestSupport.h"
 
 namespace editortest {
@@ -68,6 +70,18 @@ class ItemPlacementTest : public EditorTest, public ::testing::WithParamInterfac
         EXPECT_GE(r.y, room.y - kSlack);
         EXPECT_LE(r.max().y, room.max().y + kSlack);
     }
+    // A finger on the item's centre takes the item (or its text field).
+    static void ExpectGrabbable(const eng::GameObject& item) {
+        const eng::TouchPoint t = eng::FindTouchPoint(item.Path());
+        ASSERT_TRUE(t.error.empty()) << t.error;
+        const eng::GameObject* g = t.hit;
+        while (g && g != &item) g = g->parent();
+        EXPECT_EQ(g, &item) << "the finger takes " << (t.hit ? t.hit->Path() : "nothing");
+    }
+    void Drag(const eng::GameObject& item, float dx, float dy) {
+        Run({"drag " + item.Path() + " " + std::to_string(dx) + " " + std::to_string(dy),
+             "wait 0.1"});
+    }
 };
 
 TEST_P(ItemPlacementTest, NewItemsLandBesideTheHeadWholeInTheRoomInSpotsOfTheirOwn) {
@@ -98,6 +112,45 @@ TEST_P(ItemPlacementTest, NewItemsLandBesideTheHeadWholeInTheRoomInSpotsOfTheirO
             }
         }
     EXPECT_EQ(spots.size(), 6u);
+}
+
+TEST_P(ItemPlacementTest, ADraggedItemStaysWholeInTheRoomWhereAFingerCanTakeIt) {
+    PanelCharacter& c = Canvas();
+    const float px = float(GetParam().width) / 540.f;  // the drags are in 540-wide pixels
+    struct Case {
+        bool bubble;
+        float dx, dy;
+        const char* where;
+    } cases[] = {
+        // Screen pixels, y up.
+        {true, 0, 400, "up onto the top bar"},
+        {false, 0, -400, "down onto the bottom panel"},
+        {true, 125, 250, "up and right, as the build scenario drags it"},
+        {false, -600, 0, "past the picture's left edge"},
+        {true, -600, -900, "off the screen's foot at the left, over the banner"},
+        {false, 40, 1000, "off the screen's top"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.where);
+        // One item at a time, so none lies over another.
+        c.DestroyAllSticker();
+        c.DestroyAllBubbleChat();
+        if (k.bubble)
+            c.CreateBubbleChat(33, 1);
+        else
+            c.CreateSticker(28, 1);
+        Step(2);
+        eng::GameObject& item = k.bubble ? *c.listBubleChat[0] : *c.listSticker[0];
+        const eng::Vec2 before = item.transform().position();
+        Drag(item, k.dx * px, k.dy * px);
+        EXPECT_NE(item.transform().position(), before) << "the drag moved it";
+        ExpectWhole(item);
+        ExpectGrabbable(item);
+        // The finger takes it back towards the middle.
+        Drag(item, -k.dx * px / 2, -k.dy * px / 2);
+        ExpectWhole(item);
+        ExpectGrabbable(item);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneScreens, ItemPlacementTest,
