@@ -23,8 +23,9 @@ void TitleRibbon(cairo_t* cr, uint32_t top, uint32_t bottom, const std::string& 
     Stroke(cr, Darker(Hex(bottom), 0.8), 6);
     RoundRect(cr, 96, 42, kW - 192, 42, 20);
     Fill(cr, Hex(0xFFFFFF, 0.28));
-    const Rgba outline = Darker(Hex(bottom), 0.6);
-    Text(cr, text, kW / 2.0, 108, 76, Hex(0xFFFFFF), true, &outline, 8);
+    // Dark letters with a light rim read on both ends of the band's gradient.
+    const Rgba rim = Hex(0xFFFFFF, 0.85);
+    Text(cr, text, kW / 2.0, 108, 76, Darker(Hex(bottom), 0.34), true, &rim, 6);
 }
 
 }  // namespace
