@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Layout.h"
 #include "platform/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 ENG_REGISTER_COMPONENT(BannerInset);
@@ -17,14 +18,15 @@ void BannerInset::Awake() {
 }
 
 void BannerInset::OnEnable() {
-    Apply();
+    // A panel that appears has nothing under the finger yet.
+    Apply(false);
 }
 
 void BannerInset::LateUpdate() {
-    Apply();
+    Apply(true);
 }
 
-void BannerInset::Apply() {
+void BannerInset::Apply(bool waitForFinger) {
     const eng::BannerArea px = eng::BannerArea::OnScreen();
     if (px == eng::BannerArea{} && seenPx_ == eng::BannerArea{}) return;
     // The scale as the next frame draws it (a resize lands in the layout pass).
@@ -32,6 +34,10 @@ void BannerInset::Apply() {
     eng::RectTransform* parent = transform().parent();
     const float scale = parent ? parent->lossyScale().y : 1.f;
     if (px == seenPx_ && scale == seenScale_) return;
+    // A banner that comes or goes under a held finger (it comes back a moment
+    // after a full-screen ad) waits for the finger to lift: moved now, the
+    // control pressed would slide away and the release would miss it.
+    if (waitForFinger && eng::Input::GetMouseButton(0)) return;
     seenPx_ = px;
     seenScale_ = scale;
     const float unit = scale > 0 ? 1.f / scale : 1.f;

@@ -4,7 +4,8 @@
 // gives up the strip's height at that edge, so everything laid out inside it
 // (popups made under the panel included) stays above a bottom banner and
 // below a top one. The strip's height comes from the banner view on screen
-// and is turned into canvas units at each change, window resizes included.
+// and is turned into canvas units at each change, window resizes included;
+// a change while a finger is down waits until it lifts.
 // With keepSize a fixed rect beside the panel (the capture camera) keeps its
 // size and moves with the panel's centre instead.
 #include "platform/Component.h"
@@ -25,7 +26,7 @@ class BannerInset : public eng::Behaviour {
     float top() const { return applied_.top; }
 
   private:
-    void Apply();
+    void Apply(bool waitForFinger);
 
     eng::Vec2 basePosition_{}, baseSize_{};
     eng::BannerArea applied_{};

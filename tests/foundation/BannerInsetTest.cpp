@@ -5,7 +5,9 @@
 #include "platform/ads/AdStandIns.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Reachability.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -119,6 +121,31 @@ TEST_F(BannerInsetTest, AFixedRectKeepsItsSizeAndFollowsThePanelsCentre) {
     eng::Canvas::ForceUpdateCanvases();
     EXPECT_EQ(cam->transform().sizeDelta(), (eng::Vec2{816, 1020}));
     EXPECT_NEAR(cam->transform().position().y - PanelRect().center().y, 120 * 0.5f, 1e-3f);
+}
+
+// The banner comes back half a second after a full-screen ad closes, often
+// while the player's finger is already on a button: the layout waits for the
+// finger to lift, so the release lands on the button that was pressed.
+TEST_F(BannerInsetTest, ABannerThatComesWhileAFingerIsDownMovesNothingUntilItLifts) {
+    // A popup's button in the middle of the panel, which a bottom strip
+    // would move up by half its height.
+    eng::GameObject* ok = Control("BtOk", {0.5f, 0.5f}, {0, 0});
+    int clicks = 0;
+    ok->GetComponent<eng::Button>()->onClick.Add([&clicks] { clicks++; });
+    Frames(1);
+    const eng::Vec2 at = *eng::ScreenCenterOf(ok);
+    eng::Input::InjectPointerMove(at);
+    eng::Input::InjectPointer(at, true);
+    Frames(1);
+    Strip(false, 84);
+    Frames(3);
+    EXPECT_EQ(*eng::ScreenCenterOf(ok), at);
+    eng::Input::InjectPointer(at, false);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(inset_->bottom(), 168);
+    EXPECT_NEAR(eng::ScreenCenterOf(ok)->y, at.y + 42, 1e-3f);
 }
 
 }  // namespace
