@@ -4,23 +4,19 @@
 // each measure's baseline: opening should grow with the collection, no faster,
 // and a frame should hardly grow at all.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "editor/CharacterInArchive.h"
 #include "editor/ViewArchive.h"
+#include "bench/BenchSetup.h"
 #include "foundation/SeamlessData.h"
 #include "foundation/records/DataLibrary.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -28,16 +24,6 @@
 #include "platform/ui/ScrollRect.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
-
-std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
-    std::vector<eng::Color> out;
-    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
-        for (const auto& c : *it)
-            if (auto color = eng::ParseColor(c)) out.push_back(*color);
-    return out;
-}
 
 // A collection of n avatars of every template, each dressed a little differently.
 void StoreCollection(int n) {
@@ -60,33 +46,15 @@ void StoreCollection(int n) {
 
 class Home {
   public:
-    Home() {
-        char tmpl[] = "/tmp/dollivo-bench-archive-XXXXXX";
-        if (::mkdtemp(tmpl)) dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        eng::PlayerPrefs::Open(dir_ + "/prefs.db");
+    Home() : folder_("archive") {
         eng::Renderer::Get().Init(true, 1080, 1920);
         seamless = eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
-        if (auto palettes = eng::Resources::LoadJson("Data/Palettes")) {
-            seamless->listColor = Palette(*palettes, "listColor");
-            seamless->listColorSkin = Palette(*palettes, "listColorSkin");
-            seamless->listColorFlatBG = Palette(*palettes, "listColorFlatBG");
-            seamless->listColorGradientBG = Palette(*palettes, "listColorGradientBG");
-            seamless->listColorFilter = Palette(*palettes, "listColorFilter");
-        }
+        bench::LoadPalettes(*seamless);
         canvas = eng::GameObject::Create("Canvas");
         canvas->AddComponent<eng::Canvas>();
         canvas->AddComponent<eng::CanvasScaler>();
     }
-    ~Home() {
-        eng::Engine::Get().Reset();
-        eng::PlayerPrefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng::Engine::Get().Step(kFrame);
-    }
+    static void Frames(int n) { bench::Step(n); }
     // The hub on its archive tab, run until its grid is built and every cell drew.
     bool Open() {
         seamless->optionOpenPopupFunction = OptionOpenPopupFunction::archive;
@@ -104,7 +72,7 @@ class Home {
     eng::GameObject* hub = nullptr;
 
   private:
-    std::string dir_;
+    bench::DataFolder folder_;
 };
 
 Home* g_home = nullptr;
@@ -145,38 +113,17 @@ void BM_ScrolledArchiveFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenArchive)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrolledArchiveFrame)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                time[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& name, const std::string& base,
-                    double goal) const {
-        auto n = time.find(name), b = time.find(base);
-        if (n == time.end() || b == time.end() || b->second <= 0) return;
-        std::printf("ratio %s: %.2f (goal <= %.0f)\n", what, n->second / b->second, goal);
-    }
-    std::map<std::string, double> time;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
     Home home;
     g_home = &home;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("opening the archive, 1000 avatars / 100", "BM_OpenArchive/1000",
-                        "BM_OpenArchive/100", 12);
-    reporter.PrintRatio("scrolled archive frame, 1000 avatars / 10", "BM_ScrolledArchiveFrame/1000",
-                        "BM_ScrolledArchiveFrame/10", 2);
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"opening the archive, 1000 avatars / 100", "BM_OpenArchive/1000", "BM_OpenArchive/100",
+          12},
+         {"scrolled archive frame, 1000 avatars / 10", "BM_ScrolledArchiveFrame/1000",
+          "BM_ScrolledArchiveFrame/10", 2}});
     g_home = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -7,21 +7,17 @@
 // drawn whole (the avatar captured once into one sprite and drawn as a
 // single image).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <map>
 #include <string>
 
+#include "bench/BenchSetup.h"
 #include "editor/PanelCharacter.h"
 #include "foundation/Data.h"
 #include "foundation/SeamlessData.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -31,32 +27,13 @@
 
 namespace {
 
-std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
-    std::vector<eng::Color> out;
-    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
-        for (const auto& c : *it)
-            if (auto color = eng::ParseColor(c)) out.push_back(*color);
-    return out;
-}
-
 // One editor canvas with a full avatar, and a baseline canvas with the same
 // pixels as one sprite; only one of them is shown at a time.
 class Scene {
   public:
-    Scene() {
-        char tmpl[] = "/tmp/dollivo-bench-avatar-XXXXXX";
-        if (::mkdtemp(tmpl)) dir_ = tmpl;
-        eng::Paths::SetDataDir(dir_);
-        eng::PlayerPrefs::Open(dir_ + "/prefs.db");
+    Scene() : folder_("avatar") {
         eng::Renderer::Get().Init(true, 1080, 1920);
-
-        auto* s = eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
-        if (auto palettes = eng::Resources::LoadJson("Data/Palettes")) {
-            s->listColor = Palette(*palettes, "listColor");
-            s->listColorSkin = Palette(*palettes, "listColorSkin");
-            s->listColorFlatBG = Palette(*palettes, "listColorFlatBG");
-            s->listColorGradientBG = Palette(*palettes, "listColorGradientBG");
-        }
+        bench::LoadPalettes(*eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>());
         Data::SetCharacterSelected(0);
         avatarRoot = eng::Layouts::Instantiate("UI/Test/AvatarCanvasTest");
         eng::GameObject* panel = avatarRoot ? avatarRoot->FindChild("PanelCharacter") : nullptr;
@@ -91,12 +68,6 @@ class Scene {
         image->transform().SetSizeDelta(group->transform().size());
         blitRoot->SetActive(false);
     }
-    ~Scene() {
-        eng::Engine::Get().Reset();
-        eng::PlayerPrefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
     void ShowAvatar(bool avatar) {
         avatarRoot->SetActive(avatar);
         blitRoot->SetActive(!avatar);
@@ -108,7 +79,7 @@ class Scene {
     eng::GameObject* blitRoot = nullptr;
 
   private:
-    std::string dir_;
+    bench::DataFolder folder_;
 };
 
 Scene* g_scene = nullptr;
@@ -164,39 +135,20 @@ BENCHMARK(BM_AvatarAfterSlotChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarAfterTintChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarStickerDragged)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                perFrame[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perFrame;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
     Scene scene;
     if (!scene.canvas) {
         std::fprintf(stderr, "the editor canvas could not be made from the content\n");
         return 1;
     }
     g_scene = &scene;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto base = reporter.perFrame.find("BM_PlainBlitBaseline");
-    if (base != reporter.perFrame.end() && base->second > 0)
-        for (const char* name :
-             {"BM_AvatarUnchanged", "BM_AvatarAfterSlotChange", "BM_AvatarAfterTintChange",
-              "BM_AvatarStickerDragged"})
-            if (auto it = reporter.perFrame.find(name); it != reporter.perFrame.end())
-                std::printf("ratio %s / plain blit: %.2f\n", name + 3, it->second / base->second);
+    std::vector<bench::Ratio> ratios;
+    for (const char* name : {"BM_AvatarUnchanged", "BM_AvatarAfterSlotChange",
+                             "BM_AvatarAfterTintChange", "BM_AvatarStickerDragged"})
+        ratios.push_back({std::string(name + 3) + " / plain blit", name, "BM_PlainBlitBaseline", 0});
+    const int status = bench::RunWithRatios(argc, argv, ratios);
     g_scene = nullptr;
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

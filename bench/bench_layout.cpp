@@ -2,14 +2,13 @@
 // values and references (paths, default names, a pattern list, a nested
 // layout repeated), beside the same tree made in code, in the same run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
+#include "bench/BenchSetup.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
@@ -173,16 +172,14 @@ size_t CountObjects(const GameObject* g) {
 }
 
 struct Content {
-    std::string dir;
+    bench::TempDir temp{"layout"};
+    const std::string dir = temp.path();
     Content() {
-        char tmpl[] = "/tmp/dollivo-bench-layout-XXXXXX";
-        dir = ::mkdtemp(tmpl) ? tmpl : "/tmp/dollivo-bench-layout";
         std::filesystem::create_directories(dir + "/BenchLayout");
         std::ofstream(dir + "/BenchLayout/Row.json") << kRowLayout;
         std::ofstream(dir + "/BenchLayout/List.json") << ListLayout();
         eng::Paths::SetContentDirs({dir});
     }
-    ~Content() { std::filesystem::remove_all(dir); }
 };
 
 void BM_CodeBaseline(benchmark::State& state) {
@@ -223,31 +220,11 @@ void BM_LayoutInstantiate(benchmark::State& state) {
 BENCHMARK(BM_CodeBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayoutInstantiate)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                perTree[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perTree;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
     Content content;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ours = reporter.perTree.find("BM_LayoutInstantiate");
-    auto base = reporter.perTree.find("BM_CodeBaseline");
-    if (ours != reporter.perTree.end() && base != reporter.perTree.end() && base->second > 0)
-        std::printf("ratio layout instantiate / same tree in code (make + destroy): %.2f\n",
-                    ours->second / base->second);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv,
+                                {{"layout instantiate / same tree in code (make + destroy)",
+                                  "BM_LayoutInstantiate", "BM_CodeBaseline", 0}});
 }
