@@ -95,29 +95,27 @@ void TextureCache::DestroyTexture(Texture* t) {
     delete t;
 }
 
+template <class Map, class Lru, class Over>
+void TextureCache::EvictFrom(Map& map, Lru& lru, size_t& bytes, Over over) {
+    while (over() && lru.size() > 1) {
+        auto it = map.find(lru.back());
+        if (it != map.end()) {
+            if (keep_ && it->second.usedFrame == frame_) break;
+            if (it->second.tex) DestroyTexture(it->second.tex);
+            bytes -= it->second.bytes;
+            map.erase(it);
+        }
+        lru.pop_back();
+    }
+}
+
 void TextureCache::Evict() {
     // The newest entry stays even when it alone is over the budget, and so do
     // the ones the frame being recorded uses.
-    while (spriteBytes_ + textBytes_ > budget_ && spriteLru_.size() > 1) {
-        auto it = sprites_.find(spriteLru_.back());
-        if (it != sprites_.end()) {
-            if (keep_ && it->second.usedFrame == frame_) break;
-            if (it->second.tex) DestroyTexture(it->second.tex);
-            spriteBytes_ -= it->second.bytes;
-            sprites_.erase(it);
-        }
-        spriteLru_.pop_back();
-    }
-    while ((textBytes_ > budget_ / 4 || texts_.size() > 1024) && textLru_.size() > 1) {
-        auto it = texts_.find(textLru_.back());
-        if (it != texts_.end()) {
-            if (keep_ && it->second.usedFrame == frame_) break;
-            if (it->second.tex) DestroyTexture(it->second.tex);
-            textBytes_ -= it->second.bytes;
-            texts_.erase(it);
-        }
-        textLru_.pop_back();
-    }
+    EvictFrom(sprites_, spriteLru_, spriteBytes_,
+              [this] { return spriteBytes_ + textBytes_ > budget_; });
+    EvictFrom(texts_, textLru_, textBytes_,
+              [this] { return textBytes_ > budget_ / 4 || texts_.size() > 1024; });
 }
 
 Texture* TextureCache::SpriteTexture(const SpritePtr& sprite, const SpriteKey& key,

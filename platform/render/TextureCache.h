@@ -84,6 +84,9 @@ class TextureCache {
     };
     void DestroyTexture(Texture* t);
     void Evict();
+    // Drops one cache's least recent entries while over() holds.
+    template <class Map, class Lru, class Over>
+    void EvictFrom(Map& map, Lru& lru, size_t& bytes, Over over);
 
     SDL_Renderer* renderer_;
     bool software_, compose_;
