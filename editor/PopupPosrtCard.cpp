@@ -13,6 +13,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextFit.h"
 #include "services/VelaAnalytics.h"
 
 ENG_REGISTER_COMPONENT(PopupPosrtCard);
@@ -50,8 +51,11 @@ void PopupPosrtCard::Awake() {
         palettes.listColorFlatBG = seamless->listColorFlatBG;
         palettes.listColorGradientBG = seamless->listColorGradientBG;
     }
+    if (textInput) wishSize_ = textInput->fontSize();
+    if (textHolder) hintSize_ = textHolder->fontSize();
     if (inputText) {
         inputText->SetCharacterLimit(kTextLimit);
+        inputText->onValueChanged.Add([this](const std::string&) { FitText(); }, this);
         inputText->onEndEdit.Add([this](const std::string&) { ActionSubmitText(); }, this);
     }
     if (gameObject()->childCount() > 1) {
@@ -140,6 +144,12 @@ void PopupPosrtCard::SetFontInputText(int i) {
     if (textHolder) textHolder->SetFont(font);
     if (textInput) textInput->SetFont(font);
     ShowMarker(cellFont, i);
+    FitText();
+}
+
+void PopupPosrtCard::FitText() {
+    if (textInput) eng::ShrinkToFitBox(*textInput, wishSize_);
+    if (textHolder) eng::ShrinkToFitBox(*textHolder, hintSize_);
 }
 
 void PopupPosrtCard::ActionSubmitText() {

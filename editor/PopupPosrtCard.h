@@ -59,7 +59,10 @@ class PopupPosrtCard : public eng::Behaviour, public AvatarView {
     int frameShown() const { return frameShown_; }
 
   private:
+    // The wish and the hint shrink until they lie whole inside their box.
+    void FitText();
     void TintFilter(int k, float alpha);
     static void ShowMarker(const std::vector<eng::Ref<eng::GameObject>>& cells, int chosen);
     int frameShown_ = -1;
+    int wishSize_ = 0, hintSize_ = 0;  // the layout's font sizes, the largest they take
 };

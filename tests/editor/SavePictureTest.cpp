@@ -10,6 +10,8 @@
 #include "editor/ShareSettings.h"
 #include "platform/Paths.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ProcessLauncher.h"
@@ -17,8 +19,10 @@
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LabelCheck.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/editor/SaveTestSupport.h"
@@ -530,6 +534,57 @@ TEST_F(PostcardTest, APostcardPictureReportsItsFrameAndLeavesTheHintOut) {
     EXPECT_FALSE(p.imgFrame->activeSelf()) << "the plain frame stays off with the postcard";
     ASSERT_EQ(eng::Gallery::Saves().size(), 1u);
     EXPECT_TRUE(eng::Gallery::Saves()[0].success);
+}
+
+// The wish shows whole in every font, on screen and in the picture (drawn at
+// the canvas's reference size), inside the part of the text band that no
+// frame's decorations reach.
+TEST_F(PostcardTest, TheWishLiesWholeInsideTheBandClearOfEveryFramesArt) {
+    ASSERT_NE(OpenPostcard(true, true, true), nullptr);
+    PopupPosrtCard& pc = Postcard();
+    const float picture = Screen().viewPostCard->GetChild(0)->transform().localScale().x;
+    const float onScreen = picture * Screen().gameObject()->GetComponentInParent<eng::Canvas>()->scaleFactor();
+    const std::string wishes[] = {
+        "Happy holidays to all my friends!! Love from me xo",
+        std::string(48, 'W'),
+        "Hi",
+        "Merry Christmas and a happy new year to you all!",
+    };
+    for (size_t font = 0; font < pc.configPostcard.fontText.size(); ++font) {
+        pc.SetFontInputText(int(font));
+        for (const std::string& wish : wishes) {
+            Run({"type " + ScreenPath("ViewPostCard/Card/InputText") + " " + wish});
+            for (float scale : {1.f, onScreen, picture})
+                EXPECT_EQ(eng::LabelCheck::Fit(pc.textInput.get(), scale), "")
+                    << wish << " in font " << font << " at " << scale;
+        }
+        EXPECT_EQ(eng::LabelCheck::Fit(pc.textHolder.get(), onScreen), "") << "hint in font " << font;
+    }
+    // The text's rect over each frame sprite: the paper alone.
+    const eng::Rect card = eng::UiTree::WorldBounds(pc.imgPostCard->gameObject());
+    const eng::Rect box = eng::UiTree::WorldBounds(pc.textInput->gameObject());
+    for (const eng::SpritePtr& frame : pc.configPostcard.spritePostCard) {
+        ASSERT_NE(frame, nullptr);
+        SCOPED_TRACE(frame->name());
+        std::string bytes;
+        ASSERT_TRUE(eng::ReadFile(eng::Resources::Locate(frame->path(), ".png"), bytes));
+        const eng::Pixels px = eng::DecodePng(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        ASSERT_FALSE(px.empty());
+        auto at = [&](float x, float y) {
+            return px.At(int((x - card.x) / card.width * float(px.width)),
+                         int((card.y + card.height - y) / card.height * float(px.height)));
+        };
+        const eng::Color paper = at(box.x + box.width / 2, box.y + box.height / 2);
+        int art = 0;
+        for (float y = box.y; y <= box.y + box.height; y += 0.5f)
+            for (float x = box.x; x <= box.x + box.width; x += 0.5f) {
+                const eng::Color c = at(x, y);
+                if (c.a < 0.98f || std::fabs(c.r - paper.r) > 0.1f || std::fabs(c.g - paper.g) > 0.1f ||
+                    std::fabs(c.b - paper.b) > 0.1f)
+                    art++;
+            }
+        EXPECT_EQ(art, 0) << "points of the frame's art under the wish";
+    }
 }
 
 }  // namespace

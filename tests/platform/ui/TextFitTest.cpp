@@ -1,5 +1,7 @@
-// A label shrinks its font until its text fits its width on one line.
+// A label shrinks its font until its text fits its width on one line, or
+// wrapped inside its rect.
 #include "UiTestSupport.h"
+#include "platform/ui/LabelCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextFit.h"
 
@@ -39,6 +41,36 @@ TEST_F(TextFitTest, TheFontShrinksOnlyAsFarAsTheTextNeeds) {
     // Shrunk once, a short name later gets the whole size back.
     label->SetText("Mia");
     EXPECT_EQ(ShrinkToFit(*label, 44), 44);
+}
+
+TEST_F(TextFitTest, AWrappedLabelShrinksUntilEveryLineLiesInsideItsRect) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* g = GameObject::Create("Wish", canvas);
+    g->transform().SetSizeDelta({780, 140});
+    Text* label = g->AddComponent<Text>();
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif-BoldItalic.ttf");
+    struct Case {
+        std::string text;
+        int atLeast;  // 60: it keeps the whole size
+    } cases[] = {
+        {"Hi!", 60},
+        {"Happy holidays to all my friends!! Love from me xo", 48},  // two lines
+        {std::string(48, 'W'), 8},  // one word: it may not break
+        {"", 60},
+    };
+    for (const Case& c : cases) {
+        label->SetText(c.text);
+        const int size = ShrinkToFitBox(*label, 60);
+        EXPECT_EQ(label->fontSize(), size) << c.text;
+        EXPECT_GE(size, c.atLeast) << c.text;
+        if (c.atLeast < 60) EXPECT_LT(size, 60) << c.text;
+        for (float scale : {1.f, 0.25f})
+            EXPECT_EQ(LabelCheck::Fit(label, scale), "") << c.text << " at scale " << scale;
+    }
+    // Shrunk once, a short text later gets the whole size back.
+    label->SetText("Love");
+    EXPECT_EQ(ShrinkToFitBox(*label, 60), 60);
 }
 
 }  // namespace
