@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 ENG_REGISTER_COMPONENT(BoxMode);
 
@@ -22,6 +23,7 @@ void BoxMode::Serialize(eng::Fields& f) {
     f("timeDelay", timeDelay);
     f("timeMove", timeMove);
     f("VelaFirebaseeBattle", VelaFirebaseeBattle);
+    f("popupsOver", popupsOver);
 }
 
 void BoxMode::Awake() {
@@ -32,6 +34,28 @@ void BoxMode::Awake() {
 void BoxMode::Start() {
     timeDelay = float(std::max(0, Data::Interval_random_box()));
     Invoke("DropBox", timeStartDrop, [this] { DropBox(); });
+    if (eng::GameObject* screen = gameObject()->parent())
+        for (const std::string& path : popupsOver) {
+            if (eng::GameObject* popup = screen->FindChild(path))
+                popups_.emplace_back(popup);
+            else
+                eng::Log::Error("BoxMode: no popup " + path);
+        }
+}
+
+bool BoxMode::UnderAPopup() const {
+    for (const auto& popup : popups_)
+        if (popup && popup->activeInHierarchy()) return true;
+    return false;
+}
+
+void BoxMode::LateUpdate() {
+    // Hidden from view only: the flight and its timings go on as they were.
+    if (!btBox) return;
+    if (auto* img = btBox->GetComponent<eng::Image>()) {
+        const bool seen = !UnderAPopup();
+        if (img->enabled() != seen) img->SetEnabled(seen);
+    }
 }
 
 void BoxMode::PutAtStart(int path) {

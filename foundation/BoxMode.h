@@ -4,6 +4,7 @@
 // tab, from anywhere else into the battle story at the newest level. Whether
 // it flies and how often come from the remote values "show_random_box" and
 // "interval_random_box".
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -23,10 +24,14 @@ class BoxMode : public eng::Behaviour {
     float timeDelay = 30;  // replaced by "interval_random_box" when the box first runs
     float timeMove = 20;
     bool VelaFirebaseeBattle = true;  // content: the box sits in a battle screen
+    // content: popups of the box's screen (paths below the box's parent) that
+    // are drawn beneath it; while one shows, the box keeps flying unseen.
+    std::vector<std::string> popupsOver;
 
     void Serialize(eng::Fields& f) override;
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     void DropBox();
     // The flight ended: hide, back to the first start, and (loop) the next flight.
@@ -39,6 +44,8 @@ class BoxMode : public eng::Behaviour {
   private:
     const char* BoxType() const { return VelaFirebaseeBattle ? "battle" : "avatar"; }
     void PutAtStart(int path);
+    bool UnderAPopup() const;
+    std::vector<eng::Ref<eng::GameObject>> popups_;
     eng::Tween flight_;
     bool tapped_ = false;
 };

@@ -11,6 +11,8 @@
 #include "foundation/SeamlessData.h"
 #include "foundation/UiControllerStart.h"
 #include "platform/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "tests/foundation/GameSceneFixture.h"
 
 namespace {
@@ -132,6 +134,40 @@ TEST_F(BoxModeTest, ABattleBoxTakesThePlayerToTheHubsCreateTab) {
     EXPECT_EQ(Count("random_box_show random_box_type=battle"), 1);
     EXPECT_TRUE(SeamlessData::instance->onPopupFunction);
     EXPECT_EQ(SeamlessData::instance->optionOpenPopupFunction, OptionOpenPopupFunction::create);
+}
+
+// The hub's box flies above the hub, and the shop's reward popup opens inside
+// the hub beneath it: while the popup shows, the box is out of sight (it does
+// not cover the popup's title) and flies on; it is seen again once the popup
+// closes.
+TEST_F(BoxModeTest, TheHubsBoxKeepsOutOfSightWhileTheShopsRewardPopupShows) {
+    UsePhoneScreen();
+    StartToHome();
+    SeamlessData::instance->optionOpenPopupFunction = OptionOpenPopupFunction::shop;
+    UiControllerStart::instance->OpenPopupFunction();
+    Frames(2);
+    eng::GameObject* hub = UiControllerStart::instance->_popupFunction.get();
+    ASSERT_TRUE(hub);
+    BoxMode* box = hub->FindChild("BoxMode")->GetComponent<BoxMode>();
+    ASSERT_TRUE(RunUntilShown(box, box->timeStartDrop + 0.5));
+    Run(box->timeMove / 2);  // over the middle of the screen
+    auto boxOnTop = [&box] {
+        const auto at = eng::ScreenCenterOf(box->btBox.get());
+        return at && eng::EventSystem::Raycast(*at) == box->btBox.get();
+    };
+    ASSERT_TRUE(boxOnTop());
+    eng::GameObject* popup = hub->FindChild("Views/ViewShop/PopupRW");
+    ASSERT_TRUE(popup);
+    popup->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(boxOnTop());
+    EXPECT_TRUE(box->flying());
+    const float x = box->btBox->transform().position().x;
+    Run(0.5);
+    EXPECT_NE(box->btBox->transform().position().x, x) << "it flies on unseen";
+    popup->SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(boxOnTop());
 }
 
 }  // namespace
