@@ -155,6 +155,8 @@ void Step(int frames) {
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Plain text, so the ratio lines after the table start clean.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
