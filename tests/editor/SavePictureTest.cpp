@@ -12,6 +12,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/render/PngEncoder.h"
+#include "platform/ads/AdStandIns.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ProcessLauncher.h"
@@ -584,6 +585,46 @@ TEST_F(PostcardTest, TheWishLiesWholeInsideTheBandClearOfEveryFramesArt) {
                     art++;
             }
         EXPECT_EQ(art, 0) << "points of the frame's art under the wish";
+    }
+}
+
+// With every season on, each frame cell shows whole in its strip, at a size
+// a finger can tap, inside the bottom panel and below the card, with the
+// banner showing or not.
+TEST_F(PostcardTest, EveryFrameCellShowsWholeAtATappableSizeBetweenTheCardAndTheFonts) {
+    for (bool banner : {false, true}) {
+        SCOPED_TRACE(banner ? "with the banner" : "without the banner");
+        NewVisit();
+        if (banner) {
+            eng::BannerStrip strip;
+            strip.heightPx = 84;
+            eng::AdStandIns::ShowBannerStrip(std::move(strip));
+        }
+        ASSERT_NE(OpenPostcard(true, true, true), nullptr);
+        Step(2);
+        PopupSavePicture& s = Screen();
+        const float unit = s.gameObject()->GetComponentInParent<eng::Canvas>()->scaleFactor();
+        const eng::Rect card = eng::UiTree::WorldBounds(s.viewPostCard->GetChild(0));
+        const eng::Rect strip = eng::UiTree::WorldBounds(s.scrollPostCard.get());
+        const eng::Rect panel = eng::UiTree::WorldBounds(s.gameObject()->FindChild("BottomPanel"));
+        const eng::Rect fonts = eng::UiTree::WorldBounds(s.scrollFont.get());
+        const auto& cells = Postcard().cellPostCard;
+        ASSERT_EQ(ShownCells().size(), cells.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE("cell " + std::to_string(i));
+            Postcard().SetSpritePostCard(int(i));
+            const eng::Rect cell = eng::UiTree::WorldBounds(cells[i].get());
+            const eng::Rect marker = eng::UiTree::WorldBounds(cells[i]->GetChild(1));
+            EXPECT_GE(cell.width / unit, 96.f);
+            EXPECT_GE(cell.height / unit, 120.f);
+            EXPECT_GE(cell.x, strip.x);
+            EXPECT_LE(cell.x + cell.width, strip.x + strip.width);
+            EXPECT_GE(marker.x, panel.x);
+            EXPECT_LE(marker.x + marker.width, panel.x + panel.width);
+            EXPECT_LE(marker.y + marker.height, panel.y + panel.height) << "over the panel's edge";
+            EXPECT_LE(marker.y + marker.height, card.y) << "over the card";
+            EXPECT_GE(marker.y, fonts.y + fonts.height) << "over the fonts";
+        }
     }
 }
 
