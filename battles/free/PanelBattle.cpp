@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiTree.h"
 #include "platform/ui/InputField.h"
 
 ENG_REGISTER_COMPONENT(PanelBattle);
@@ -272,6 +273,24 @@ void PanelBattle::OnPopupWin() {
     if (UiBattleController* host = UiBattleController::instance.get()) host->CreatePopupWin();
 }
 
+eng::Rect PanelBattle::CardBounds(const eng::GameObject* avatar) {
+    if (!avatar) return {};
+    const eng::GameObject* room = avatar->FindChild("Body/Room");
+    if (!room) room = avatar->FindChild("Room");
+    eng::Rect box = eng::UiTree::WorldBounds(room ? room : avatar);
+    for (const char* name : {"Title", "TitleWin", "Podium", "NameTag"}) {
+        const eng::GameObject* t = avatar->FindChild(name);
+        if (!t || !t->activeInHierarchy()) continue;
+        const eng::Rect r = eng::UiTree::WorldBounds(t);
+        if (r.width <= 0 || r.height <= 0) continue;
+        const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
+        const float x1 = std::max(box.x + box.width, r.x + r.width);
+        const float y1 = std::max(box.y + box.height, r.y + r.height);
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return box;
+}
+
 void PanelBattle::ShowUiEnd() {
     Show(uiEnd, true);
     SetIndexTransform(2);
@@ -279,6 +298,23 @@ void PanelBattle::ShowUiEnd() {
         avatarFake->gameObject()->SetParent(gameObject()->parent(), true);
         avatarFake->gameObject()->SetAsFirstSibling();
     }
+    LiftLoserCard();
+}
+
+void PanelBattle::LiftLoserCard() {
+    eng::GameObject* player = AvatarBattle::instance ? AvatarBattle::instance->gameObject() : nullptr;
+    eng::GameObject* rival = avatarFake ? avatarFake->gameObject() : nullptr;
+    if (!player || !rival) return;
+    eng::GameObject* winner = userWin ? player : rival;
+    eng::GameObject* loser = userWin ? rival : player;
+    const eng::Rect w = CardBounds(winner), l = CardBounds(loser);
+    // The loser's small card sits beside the winner's big one at about its
+    // height and would overlap it: it rises until it clears the winner's top.
+    const float rise = w.y + w.height * (1 + kEndCardGap) - l.y;
+    if (rise <= 0) return;
+    eng::Vec2 at = loser->transform().position();
+    at.y += rise;
+    loser->transform().SetPosition(at);
 }
 
 void PanelBattle::ClosePopupRewardedKey() {

@@ -101,10 +101,17 @@ class PanelBattle : public eng::Behaviour {
     // ---- the end ----
     void OnPopupWin();
     void ShowUiEnd();
+    // The world box of an avatar's room card with the titles, podium and name
+    // tag standing on it.
+    static eng::Rect CardBounds(const eng::GameObject* avatar);
+    // On the end screen the loser's card stands this share of the winner's
+    // card height above it: clear of it and of the winner's picture frame.
+    static constexpr float kEndCardGap = 0.15f;
     void ClosePopupRewardedKey();
     void BtHome();
     void ActionHome();
 
   private:
     static void Show(const eng::Ref<eng::GameObject>& g, bool shown);
+    void LiftLoserCard();
 };

@@ -1,5 +1,9 @@
 #include "battles/free/ScreenShotBattle.h"
 
+#include <algorithm>
+
+#include "battles/free/AvatarBattle.h"
+#include "battles/free/PanelBattle.h"
 #include "battles/free/UiBattleController.h"
 #include "foundation/GameHost.h"
 #include "platform/Guard.h"
@@ -54,6 +58,25 @@ void ScreenShotBattle::ChangeModeCanvas(bool worldSpace) {
 eng::Canvas* ScreenShotBattle::CaptureCanvas() {
     UiBattleController* host = UiBattleController::instance.get();
     return host ? host->canvasMain.get() : nullptr;
+}
+
+void ScreenShotBattle::BeforeCapture() {
+    ClosePopupLoadingFake();
+    FramePlayerCard();
+}
+
+void ScreenShotBattle::FramePlayerCard() {
+    eng::GameObject* frame = cam.get();
+    AvatarBattle* player = AvatarBattle::instance.get();
+    if (!frame || !player || targetWidth <= 0 || targetHeight <= 0) return;
+    const eng::Rect card = PanelBattle::CardBounds(player->gameObject());
+    if (card.width <= 0 || card.height <= 0) return;
+    const float aspect = float(targetWidth) / float(targetHeight);
+    const float w = std::max(card.width, card.height * aspect) * (1 + 2 * kFrameMargin);
+    const eng::Vec2 scale = frame->parent() ? frame->parent()->transform().lossyScale() : eng::Vec2{1, 1};
+    if (scale.x <= 0 || scale.y <= 0) return;
+    frame->transform().SetSize({w / scale.x, w / aspect / scale.y});
+    frame->transform().SetPosition(card.center());
 }
 
 void ScreenShotBattle::SaveImg() {

@@ -34,6 +34,13 @@ class ScreenShotBattle : public PictureExport {
     static void ClosePopupLoadingFake();
 
   protected:
-    void BeforeCapture() override { ClosePopupLoadingFake(); }
+    // Closes the loading popup and frames the player's card.
+    void BeforeCapture() override;
     eng::Canvas* CaptureCanvas() override;
+
+  private:
+    // The capture camera takes the player's card whole, with this share of
+    // its width as a margin on each side, at the picture's proportions.
+    static constexpr float kFrameMargin = 0.06f;
+    void FramePlayerCard();
 };

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "battles/free/AvatarFake.h"
 #include "battles/free/ScreenShotBattle.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiTree.h"
 #include "tests/battles/free/FreeBattleTestSupport.h"
 
 namespace {
@@ -167,6 +169,60 @@ TEST_F(FreeResultPictureTest, WithoutItsHostThePictureIsNotTakenAndNothingBreaks
     Frames(6);
     EXPECT_TRUE(eng::Gallery::Saves().empty());
     EXPECT_TRUE(Logged("ScreenShotBattle: the picture could not be taken"));
+}
+
+// The world box of an avatar's room card.
+eng::Rect RoomOf(const eng::GameObject* avatar) {
+    const eng::GameObject* room = avatar->FindChild("Body/Room");
+    return eng::UiTree::WorldBounds(room ? room : avatar->FindChild("Room"));
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+bool Holds(const eng::Rect& outer, const eng::Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y &&
+           outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+// After either result the end screen's two cards stand apart, and the picture
+// frames the player's card whole with nothing of the rival's.
+TEST_F(FreeResultPictureTest, TheEndScreensCardsStandApartAndThePictureFramesThePlayersCardAlone) {
+    for (const bool playerWins : {true, false}) {
+        SCOPED_TRACE(playerWins ? "player wins" : "rival wins");
+        eng::Gallery::Reset();
+        EnterBattle();
+        PanelBattle& match = OpenMatch();
+        ASSERT_TRUE(match.avatarFake && AvatarBattle::instance);
+        match.userWin = playerWins;
+        if (playerWins) {
+            match.avatarFake->MoveAvatarLose();
+            AvatarBattle::instance->MoveAvatarWin();
+        } else {
+            match.avatarFake->MoveAvatarWin();
+            AvatarBattle::instance->MoveAvatarLose();
+        }
+        Run(1);
+        match.ShowUiEnd();
+        Frames(1);
+        const eng::Rect player = RoomOf(AvatarBattle::instance->gameObject());
+        const eng::Rect rival = RoomOf(match.avatarFake->gameObject());
+        EXPECT_FALSE(Overlap(player, rival));
+
+        ScreenShotBattle& shot = *match.screenShot;
+        shot.OnSaveScreenshotTapped(ScreenShotBattle::kSave);
+        Frames(2);
+        ASSERT_EQ(eng::Gallery::Saves().size(), 1u);
+        const eng::Rect frame = eng::UiTree::WorldBounds(shot.cam.get());
+        EXPECT_TRUE(Holds(frame, player)) << "the player's card whole";
+        EXPECT_FALSE(Overlap(frame, rival)) << "nothing of the rival's card";
+        EXPECT_NEAR(frame.width / frame.height, 816.f / 1020.f, 0.01f);
+        EXPECT_LT(frame.width, player.width * 1.3f) << "the card fills the picture";
+        RunUntil([] { return !Host()._popupLoadingFake; }, 10);
+    }
 }
 
 TEST_F(FreeResultPictureTest, TheHostSwitchesItsCanvasAndMovesTheAvatar) {
