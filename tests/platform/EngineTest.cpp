@@ -49,6 +49,50 @@ TEST_F(EngineTest, AddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Take(), (Lines{"Late.Start", "Late.Update", "Late.LateUpdate"}));
 }
 
+// Each phase calls the behaviours that have that hook, in the order they were
+// made, frame after frame, whatever the others between them have.
+TEST_F(EngineTest, EachPhaseKeepsItsBehavioursInOrderAmongOnesWithoutTheHook) {
+    struct OnlyUpdate : Behaviour {
+        void Update() override { Record(gameObject()->name() + ".Update"); }
+    };
+    struct OnlyLate : Behaviour {
+        void LateUpdate() override { Record(gameObject()->name() + ".LateUpdate"); }
+    };
+    struct Quiet : Behaviour {};
+    struct Killer : Behaviour {
+        GameObject* victim = nullptr;
+        void Update() override {
+            if (victim) DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    };
+    Make("Q1")->AddComponent<Quiet>();
+    Make("U1")->AddComponent<OnlyUpdate>();
+    Make("L1")->AddComponent<OnlyLate>();
+    auto* killer = Make("K")->AddComponent<Killer>();
+    Make("Q2")->AddComponent<Quiet>();
+    killer->victim = Make("U2");
+    killer->victim->AddComponent<OnlyUpdate>();
+    Make("L2")->AddComponent<OnlyLate>();
+    Take();
+    // U2 goes during K's Update, before its own turn.
+    Step();
+    EXPECT_EQ(Take(), (Lines{"U1.Update", "L1.LateUpdate", "L2.LateUpdate"}));
+    for (int i = 0; i < 2; i++) {
+        Step();
+        EXPECT_EQ(Take(), (Lines{"U1.Update", "L1.LateUpdate", "L2.LateUpdate"}));
+    }
+    // A deactivated one is skipped, not dropped.
+    GameObject* l1 = GameObject::Find("L1");
+    ASSERT_NE(l1, nullptr);
+    l1->SetActive(false);
+    Step();
+    l1->SetActive(true);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"U1.Update", "L2.LateUpdate", "U1.Update", "L1.LateUpdate",
+                             "L2.LateUpdate"}));
+}
+
 TEST_F(EngineTest, InactiveObjectWakesOnlyWhenFirstActivated) {
     GameObject* p = Make("P");
     p->SetActive(false);
