@@ -51,7 +51,7 @@ double DarkRows(const editortest::DecodedPng& png, double from, double to) {
     return y1 > y0 ? double(dark) / double(y1 - y0) : 0;
 }
 
-TEST(MatchScenarioTest, TheSavedPictureFramesTheWholeHeadAboveTheCounter) {
+TEST(MatchScenarioTest, TheSavedPictureFramesTheWholeAvatarFromTheHeadDownToTheCounter) {
     const char* data = std::getenv("DOLLIVO_SCENARIO_DATA");
     if (!data || !*data) GTEST_SKIP() << "runs after the battle_story_match scenario";
     namespace fs = std::filesystem;
@@ -62,9 +62,10 @@ TEST(MatchScenarioTest, TheSavedPictureFramesTheWholeHeadAboveTheCounter) {
     ASSERT_EQ(pictures.size(), 1u);
     auto png = editortest::DecodePng(pictures[0].string());
     ASSERT_TRUE(png);
-    EXPECT_EQ(DarkRows(*png, 0, 0.15), 0) << "room above the head: nothing cut at the top";
-    EXPECT_GT(DarkRows(*png, 0.3, 0.6), 0.8) << "the head in the upper part";
-    EXPECT_EQ(DarkRows(*png, 0.92, 1), 0) << "the show counter at the bottom";
+    EXPECT_EQ(DarkRows(*png, 0, 0.05), 0) << "nothing cut at the top";
+    EXPECT_GT(DarkRows(*png, 0.05, 0.2), 0.5) << "the head near the top, not under empty room";
+    EXPECT_GT(DarkRows(*png, 0.2, 0.85), 0.9) << "the avatar fills the frame down to the counter";
+    EXPECT_EQ(DarkRows(*png, 0.95, 1), 0) << "the show counter's rim at the bottom";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // coming back whatever the gallery or the share sheet answer).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -126,7 +127,7 @@ std::pair<float, float> DrawnSpan(eng::GameObject* layer) {
             c[1].y - h * (trim.y + trim.height) / sprite.size().y};
 }
 
-TEST_F(ResultPictureTest, ThePictureFramesTheWholeHeadInItsUpperPartAndTheCounterBelow) {
+TEST_F(ResultPictureTest, ThePictureFramesTheWholeAvatarFromTheHeadDownToTheCounter) {
     EnterLevel(0);
     eng::GameObject* panel = InLevel("PanelBattle");
     ASSERT_TRUE(panel && LevelBattleControll::instance && AvatarBS::instance);
@@ -136,21 +137,23 @@ TEST_F(ResultPictureTest, ThePictureFramesTheWholeHeadInItsUpperPartAndTheCounte
     eng::Vec2 cam[4];
     InLevel("PanelBattle/CamEx")->transform().GetWorldCorners(cam);
     const float camTop = cam[1].y, camBottom = cam[0].y, camHeight = camTop - camBottom;
-    auto layer = [&](int slot) {
-        const auto& part = AvatarBS::instance->listPart[size_t(slot)];
-        return part ? part->gameObject() : nullptr;
-    };
-    const auto [hairTop, hairBottom] = DrawnSpan(layer(9));
-    const auto [skinTop, skinBottom] = DrawnSpan(layer(0));
+    EXPECT_NEAR((cam[2].x - cam[1].x) / camHeight, 816.f / 1020.f, 0.01f) << "the picture's proportions";
+    float top = camBottom;
+    for (const auto& part : AvatarBS::instance->listPart) {
+        if (!part || !part->gameObject()->activeInHierarchy()) continue;
+        const auto [t, b] = DrawnSpan(part->gameObject());
+        if (t <= b) continue;
+        top = std::max(top, t);
+    }
+    const auto [hairTop, hairBottom] = DrawnSpan(AvatarBS::instance->listPart[9]->gameObject());
     ASSERT_GT(hairTop, hairBottom) << "the front hair draws";
-    EXPECT_LT(hairTop, camTop) << "nothing is cut at the top";
-    EXPECT_GT(hairTop, camBottom + camHeight / 2) << "the head sits in the upper half";
-    EXPECT_GT(skinTop, camBottom);
-    // The frame ends on the show counter the avatar stands behind.
+    EXPECT_LT(top, camTop) << "nothing of the avatar is cut at the top";
+    EXPECT_GT(hairTop, camTop - camHeight * 0.15f) << "the head near the top, not under empty room";
+    // The frame ends on the rim of the show counter the avatar stands behind.
     eng::Vec2 counter[4];
     InLevel("PanelBattle/UiEnd/ShowCounter")->transform().GetWorldCorners(counter);
     EXPECT_GT(counter[1].y, camBottom);
-    EXPECT_LT(counter[1].y, skinBottom + camHeight / 4) << "close under the body";
+    EXPECT_LT(counter[1].y, camBottom + camHeight * 0.12f) << "only the counter's rim below the body";
 }
 
 TEST_F(ResultPictureTest, AFailedSaveOrShareShowsTheObjectsAgainAndNoNotice) {
