@@ -6,6 +6,7 @@
 #include "platform/Layout.h"
 #include "platform/Paths.h"
 #include "platform/ui/LabelCheck.h"
+#include "platform/render/TextLayout.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestBase.h"
 
@@ -42,6 +43,36 @@ TEST_F(ContentLabelsTest, EveryLayoutsOwnTextsFitTheirRects) {
     std::string lines;
     for (auto& p : problems) lines += "  " + p + "\n";
     EXPECT_TRUE(problems.empty()) << problems.size() << " labels do not fit:\n" << lines;
+}
+
+// The quit screens' message reads on one line or wraps into even lines, on
+// a half-size screen and a full-size one: no word or two left on a line of
+// their own.
+TEST_F(ContentLabelsTest, TheQuitScreensMessageWrapsIntoEvenLines) {
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    for (const char* path : {"UI/Edit/ScreenQuit", "UI/Edit/ScreenQuitOld"}) {
+        GameObject* root = Layouts::Instantiate(path, holder);
+        ASSERT_NE(root, nullptr) << path;
+        GameObject* message = root->FindChild("Panel")->FindChild("Message");
+        ASSERT_NE(message, nullptr) << path;
+        Text* text = message->GetComponent<Text>();
+        TextStyle style = text->style();
+        style.truncate = false;
+        for (float scale : {1.f, 0.5f}) {
+            const TextBlock block =
+                LayoutText(style, text->text(), scale, text->transform().rect().width * scale, 0);
+            ASSERT_FALSE(block.lines.empty()) << path;
+            const TextLine* shortest = &block.lines[0];
+            for (const TextLine& line : block.lines)
+                if (line.width < shortest->width) shortest = &line;
+            EXPECT_LE(block.lines.size(), 2u) << path << " at " << scale;
+            // Each line is nearly half as wide as the widest, or wider.
+            EXPECT_GE(shortest->width * 20, block.width * 9)
+                << path << " at " << scale << ": \"" << shortest->text << "\" alone";
+        }
+        EXPECT_EQ(LabelCheck::Fit(text, 1), "") << path;
+    }
 }
 
 }  // namespace
