@@ -27,14 +27,6 @@
 namespace bench {
 namespace {
 
-std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
-    std::vector<eng::Color> out;
-    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
-        for (const auto& c : *it)
-            if (auto color = eng::ParseColor(c)) out.push_back(*color);
-    return out;
-}
-
 // No interstitial fills on the road, so every continuation runs at once.
 const char* const kNoInterstitials[] = {
     "ad admob interstitial nofill",    "ad admob interstitial nofill",
@@ -70,11 +62,11 @@ DataFolder::~DataFolder() {
 void LoadPalettes(SeamlessData& s) {
     auto palettes = eng::Resources::LoadJson("Data/Palettes");
     if (!palettes) return;
-    s.listColor = Palette(*palettes, "listColor");
-    s.listColorSkin = Palette(*palettes, "listColorSkin");
-    s.listColorFlatBG = Palette(*palettes, "listColorFlatBG");
-    s.listColorGradientBG = Palette(*palettes, "listColorGradientBG");
-    s.listColorFilter = Palette(*palettes, "listColorFilter");
+    s.listColor = eng::ParseColors(*palettes, "listColor");
+    s.listColorSkin = eng::ParseColors(*palettes, "listColorSkin");
+    s.listColorFlatBG = eng::ParseColors(*palettes, "listColorFlatBG");
+    s.listColorGradientBG = eng::ParseColors(*palettes, "listColorGradientBG");
+    s.listColorFilter = eng::ParseColors(*palettes, "listColorFilter");
 }
 
 struct Game::Runner {

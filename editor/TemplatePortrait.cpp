@@ -23,14 +23,6 @@ std::map<int, eng::SpritePtr>& Cache() {
     return cache;
 }
 
-std::vector<eng::Color> Colors(const eng::Json& palettes, const char* name) {
-    std::vector<eng::Color> out;
-    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
-        for (const auto& c : *it)
-            if (auto color = eng::ParseColor(c)) out.push_back(*color);
-    return out;
-}
-
 // The scene's palettes; the content's own before the cross-scene state exists.
 AvatarPalettes Palettes() {
     if (SeamlessData* seamless = SeamlessData::instance.get())
@@ -38,8 +30,8 @@ AvatarPalettes Palettes() {
                 seamless->listColorGradientBG};
     auto palettes = eng::Resources::LoadJson("Data/Palettes");
     if (!palettes) return {};
-    return {Colors(*palettes, "listColor"), Colors(*palettes, "listColorSkin"),
-            Colors(*palettes, "listColorFlatBG"), Colors(*palettes, "listColorGradientBG")};
+    return {eng::ParseColors(*palettes, "listColor"), eng::ParseColors(*palettes, "listColorSkin"),
+            eng::ParseColors(*palettes, "listColorFlatBG"), eng::ParseColors(*palettes, "listColorGradientBG")};
 }
 
 eng::SpritePtr Draw(int indexChar) {

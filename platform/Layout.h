@@ -185,5 +185,7 @@ protected:
 
 // Reads a colour from "#RRGGBB[AA]" or [r, g, b, a] (0..1).
 std::optional<Color> ParseColor(const Json& j);
+// The colours of the list obj[key] (palettes); entries that are no colour are left out.
+std::vector<Color> ParseColors(const Json& obj, std::string_view key);
 
 }  // namespace eng

@@ -21,6 +21,15 @@ bool ReadNumber(const Json* v, T& out) {
 }
 }  // namespace
 
+std::vector<Color> ParseColors(const Json& obj, std::string_view key) {
+    std::vector<Color> out;
+    if (!obj.is_object()) return out;
+    if (auto it = obj.find(key); it != obj.end() && it->is_array())
+        for (const auto& c : *it)
+            if (auto color = ParseColor(c)) out.push_back(*color);
+    return out;
+}
+
 std::optional<Color> ParseColor(const Json& j) {
     if (j.is_string()) return Color::Parse(j.get<std::string>());
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {

@@ -32,14 +32,6 @@ std::string RefDir() {
     return std::string(DOLLIVO_TESTS_DIR) + "/editor/ref";
 }
 
-std::vector<eng::Color> Palette(const eng::Json& palettes, const char* name) {
-    std::vector<eng::Color> out;
-    if (auto it = palettes.find(name); it != palettes.end() && it->is_array())
-        for (const auto& c : *it)
-            if (auto color = eng::ParseColor(c)) out.push_back(*color);
-    return out;
-}
-
 // The template is the test's parameter.
 class AvatarPictureTest : public testsupport::TestBase, public ::testing::WithParamInterface<int> {
   protected:
@@ -54,10 +46,10 @@ class AvatarPictureTest : public testsupport::TestBase, public ::testing::WithPa
         if (!palettes) return nullptr;
         auto* s = eng::GameObject::Create("SeamlessData")->AddComponent<SeamlessData>();
         s->typeViewCharacter = TypeViewCharacter::defaultCharacter;
-        s->listColor = Palette(*palettes, "listColor");
-        s->listColorSkin = Palette(*palettes, "listColorSkin");
-        s->listColorFlatBG = Palette(*palettes, "listColorFlatBG");
-        s->listColorGradientBG = Palette(*palettes, "listColorGradientBG");
+        s->listColor = eng::ParseColors(*palettes, "listColor");
+        s->listColorSkin = eng::ParseColors(*palettes, "listColorSkin");
+        s->listColorFlatBG = eng::ParseColors(*palettes, "listColorFlatBG");
+        s->listColorGradientBG = eng::ParseColors(*palettes, "listColorGradientBG");
         Data::SetCharacterSelected(t);
         eng::GameObject* root = eng::Layouts::Instantiate("UI/Test/AvatarCanvasTest");
         eng::GameObject* panel = root ? root->FindChild("PanelCharacter") : nullptr;
