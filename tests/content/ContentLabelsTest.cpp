@@ -45,33 +45,45 @@ TEST_F(ContentLabelsTest, EveryLayoutsOwnTextsFitTheirRects) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " labels do not fit:\n" << lines;
 }
 
-// The quit screens' message reads on one line or wraps into even lines, on
-// a half-size screen and a full-size one: no word or two left on a line of
-// their own.
-TEST_F(ContentLabelsTest, TheQuitScreensMessageWrapsIntoEvenLines) {
+// Messages that wrap read on one line or in even lines, on a half-size
+// screen and a full-size one: no word or two left on a line of their own.
+TEST_F(ContentLabelsTest, WrappedMessagesWrapIntoEvenLines) {
+    struct Case {
+        const char* layout;
+        std::vector<const char*> path;
+    };
+    const Case cases[] = {
+        {"UI/Edit/ScreenQuit", {"Panel", "Message"}},
+        {"UI/Edit/ScreenQuitOld", {"Panel", "Message"}},
+        {"UI/Edit/PanelUI", {"NotiShowTextHair", "Text"}},
+        {"UI/Edit/PanelUI", {"NotiShowTextEye", "Text"}},
+    };
     GameObject* holder = GameObject::Create("Holder");
     holder->SetActive(false);
-    for (const char* path : {"UI/Edit/ScreenQuit", "UI/Edit/ScreenQuitOld"}) {
-        GameObject* root = Layouts::Instantiate(path, holder);
-        ASSERT_NE(root, nullptr) << path;
-        GameObject* message = root->FindChild("Panel")->FindChild("Message");
-        ASSERT_NE(message, nullptr) << path;
-        Text* text = message->GetComponent<Text>();
+    for (const Case& c : cases) {
+        GameObject* node = Layouts::Instantiate(c.layout, holder);
+        ASSERT_NE(node, nullptr) << c.layout;
+        for (const char* name : c.path) {
+            node = node->FindChild(name);
+            ASSERT_NE(node, nullptr) << c.layout << " has no " << name;
+        }
+        Text* text = node->GetComponent<Text>();
+        ASSERT_NE(text, nullptr) << c.layout;
         TextStyle style = text->style();
         style.truncate = false;
         for (float scale : {1.f, 0.5f}) {
             const TextBlock block =
                 LayoutText(style, text->text(), scale, text->transform().rect().width * scale, 0);
-            ASSERT_FALSE(block.lines.empty()) << path;
+            ASSERT_FALSE(block.lines.empty()) << c.layout;
             const TextLine* shortest = &block.lines[0];
             for (const TextLine& line : block.lines)
                 if (line.width < shortest->width) shortest = &line;
-            EXPECT_LE(block.lines.size(), 2u) << path << " at " << scale;
+            EXPECT_LE(block.lines.size(), 2u) << c.layout << " at " << scale;
             // Each line is nearly half as wide as the widest, or wider.
             EXPECT_GE(shortest->width * 20, block.width * 9)
-                << path << " at " << scale << ": \"" << shortest->text << "\" alone";
+                << c.layout << " at " << scale << ": \"" << shortest->text << "\" alone";
         }
-        EXPECT_EQ(LabelCheck::Fit(text, 1), "") << path;
+        EXPECT_EQ(LabelCheck::Fit(text, 1), "") << c.layout;
     }
 }
 
