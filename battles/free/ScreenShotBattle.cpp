@@ -95,9 +95,13 @@ void ScreenShotBattle::SaveToGllery() {
 
 void ScreenShotBattle::ShareImg() {
     GameHost::Get().LogEvent("battle_share");
-    ShareToSheet("", "", [](bool shared) {
-        if (shared) CreateNotiShare();
+    const bool written = ShareToSheet("", "", [](bool shared) {
+        if (shared)
+            CreateNotiShare();
+        else
+            CreateNotiNotShared();
     });
+    if (!written) CreateNotiNotShared();
 }
 
 void ScreenShotBattle::DestroyNoti() {
@@ -113,6 +117,10 @@ void ScreenShotBattle::CreateNotiSave() {
 
 void ScreenShotBattle::CreateNotiShare() {
     WithHost([](UiBattleController& host) { host.CreatePopupNotiShare(); });
+}
+
+void ScreenShotBattle::CreateNotiNotShared() {
+    WithHost([](UiBattleController& host) { host.CreatePopupNotiNotShared(); });
 }
 
 void ScreenShotBattle::OpenPopupLoadingFake() {

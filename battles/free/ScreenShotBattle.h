@@ -30,6 +30,7 @@ class ScreenShotBattle : public PictureExport {
     static void DestroyNoti();
     static void CreateNotiSave();
     static void CreateNotiShare();
+    static void CreateNotiNotShared();
     static void OpenPopupLoadingFake();
     static void ClosePopupLoadingFake();
 

@@ -127,6 +127,10 @@ void UiBattleController::CreatePopupNotiShare() {
 void UiBattleController::DestroyNotiShare() {
     PopupRouter::Close(_notificationShare);
 }
+void UiBattleController::CreatePopupNotiNotShared() {
+    PopupRouter::Close(_notificationShare);
+    Open(_notificationShare, "UI/Edit/NotificationNotShared", false, PopupRouter::Place::AtOrigin);
+}
 
 void UiBattleController::OpenScreenQuit() {
     Open(_screenQuit, QuitScreen::LayoutPath(), false);

@@ -60,6 +60,8 @@ class UiBattleController : public eng::Behaviour, public SceneUi {
     void DestroyNotiSave();
     void CreatePopupNotiShare();
     void DestroyNotiShare();
+    // "Picture not shared", in the share notice's place.
+    void CreatePopupNotiNotShared();
     void OpenScreenQuit() override;
     void CloseScreenQuit() override;
     void OpenPopupRate() override;

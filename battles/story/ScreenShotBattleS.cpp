@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battles/story/UiBattleS.h"
 #include "foundation/GameHost.h"
 #include "platform/Log.h"
 #include "platform/ui/Canvas.h"
@@ -81,9 +82,15 @@ void ScreenShotBattleS::SaveToGllery() {
 void ScreenShotBattleS::ShareImg() {
     GameHost::Get().LogEvent("battle_share");
     eng::Ref<ScreenShotBattleS> self(this);
-    ShareToSheet("", "", [self](bool shared) {
-        if (ScreenShotBattleS* s = self.get(); s && shared) s->CreateNotiShare();
+    const bool written = ShareToSheet("", "", [self](bool shared) {
+        ScreenShotBattleS* s = self.get();
+        if (!s) return;
+        if (shared)
+            s->CreateNotiShare();
+        else
+            CreateNotiNotShared();
     });
+    if (!written) CreateNotiNotShared();
 }
 
 eng::GameObject* ScreenShotBattleS::MakeNotice(const eng::Template& t) {
@@ -102,8 +109,13 @@ void ScreenShotBattleS::CreateNotiShare() {
     _notificationShare = MakeNotice(notiShare);
 }
 
+void ScreenShotBattleS::CreateNotiNotShared() {
+    if (UiBattleS* host = UiBattleS::instance.get()) host->CreatePopupNotiNotShared();
+}
+
 void ScreenShotBattleS::DestroyNoti() {
     CancelInvoke("DestroyNoti");
+    if (UiBattleS* host = UiBattleS::instance.get()) host->DestroyNotiNotShared();
     for (auto* slot : {&_notificationSave, &_notificationShare}) {
         if (eng::GameObject* g = slot->get()) eng::Destroy(g);
         *slot = nullptr;

@@ -40,6 +40,8 @@ class ScreenShotBattleS : public PictureExport {
     void ShareImg() override;
     void CreateNotiSave();
     void CreateNotiShare();
+    // The scene host's "Picture not shared".
+    static void CreateNotiNotShared();
     void DestroyNoti();
     void ChangeModeCanvas(bool on) override;
     void OffObj();

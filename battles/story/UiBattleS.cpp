@@ -42,3 +42,11 @@ void UiBattleS::OpenPopupRate() {
 void UiBattleS::ClosePopupRate() {
     PopupRouter::Close(_popupRate);
 }
+
+void UiBattleS::CreatePopupNotiNotShared() {
+    PopupRouter::Close(_notificationNotShared);
+    Open(_notificationNotShared, "UI/Edit/NotificationNotShared");
+}
+void UiBattleS::DestroyNotiNotShared() {
+    PopupRouter::Close(_notificationNotShared);
+}

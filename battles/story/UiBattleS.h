@@ -14,7 +14,7 @@ class UiBattleS : public eng::Behaviour, public SceneUi {
   public:
     static eng::Ref<UiBattleS> instance;
 
-    eng::Ref<eng::GameObject> _popupError, _screenQuit, _popupRate;
+    eng::Ref<eng::GameObject> _popupError, _screenQuit, _popupRate, _notificationNotShared;
 
     void Awake() override;
     void OnDestroy() override;
@@ -25,6 +25,9 @@ class UiBattleS : public eng::Behaviour, public SceneUi {
     void CloseScreenQuit() override;
     void OpenPopupRate() override;
     void ClosePopupRate() override;
+    // "Picture not shared", for a result picture the share sheet did not share.
+    void CreatePopupNotiNotShared();
+    void DestroyNotiNotShared();
 
   private:
     void Open(eng::Ref<eng::GameObject>& slot, const std::string& path);

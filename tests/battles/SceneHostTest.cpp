@@ -156,7 +156,7 @@ TEST_F(ResultPictureTest, ThePictureFramesTheWholeAvatarFromTheHeadDownToTheCoun
     EXPECT_LT(counter[1].y, camBottom + camHeight * 0.12f) << "only the counter's rim below the body";
 }
 
-TEST_F(ResultPictureTest, AFailedSaveOrShareShowsTheObjectsAgainAndNoNotice) {
+TEST_F(ResultPictureTest, AFailedSaveOrShareShowsTheObjectsAgainAndAFailedShareSaysSo) {
     ScreenShotBattleS* shot = Picture();
     ASSERT_TRUE(shot);
     eng::Gallery::SetFailure("no space left");
@@ -173,6 +173,16 @@ TEST_F(ResultPictureTest, AFailedSaveOrShareShowsTheObjectsAgainAndNoNotice) {
     EXPECT_TRUE(shown_->activeSelf());
     EXPECT_EQ(Notices("NotificationShare"), 0);
     EXPECT_TRUE(Logged("the picture was not shared"));
+    // The player is told, by the scene's host, as at home and in the editor.
+    ASSERT_TRUE(UiBattleS::instance);
+    ASSERT_TRUE(UiBattleS::instance->_notificationNotShared);
+    EXPECT_EQ(UiBattleS::instance->_notificationNotShared->name(), "NotificationNotShared");
+    // A second tap removes it, as it removes the other notices.
+    eng::ShareSheet::SetResult(eng::ShareResult::Shared);
+    shot->OnSaveScreenshotTapped(ScreenShotBattleS::kShare);
+    Frames(3);
+    EXPECT_FALSE(UiBattleS::instance->_notificationNotShared);
+    EXPECT_EQ(Notices("NotificationShare"), 1);
 }
 
 TEST_F(ResultPictureTest, ASharedPictureIsTheCacheFileAloneAndASecondTapRemovesTheNotice) {

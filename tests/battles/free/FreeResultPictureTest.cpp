@@ -112,7 +112,7 @@ TEST_F(FreeResultPictureTest, ShareHandsTheCacheFileAloneToTheSheetAndShowsTheHo
     EXPECT_EQ(CountOf("NotificationShare"), 1);
 }
 
-TEST_F(FreeResultPictureTest, AFailedSaveOrShareClosesTheLoadingPopupAndShowsNoNotice) {
+TEST_F(FreeResultPictureTest, AFailedSaveShowsNoNoticeAndAFailedShareSaysSo) {
     EndScreen();
     eng::Gallery::SetFailure("no space left");
     TapSave();
@@ -127,8 +127,17 @@ TEST_F(FreeResultPictureTest, AFailedSaveOrShareClosesTheLoadingPopupAndShowsNoN
     TapShare();
     Frames(6);
     EXPECT_EQ(eng::ShareSheet::Shares().size(), 1u);
-    EXPECT_FALSE(Host()._notificationShare);
+    ASSERT_TRUE(Host()._notificationShare);
+    EXPECT_EQ(Host()._notificationShare->name(), "NotificationNotShared");
+    EXPECT_EQ(CountOf("NotificationShare"), 0);
     EXPECT_TRUE(Logged("ScreenShotBattle: the picture was not shared"));
+
+    // A share that goes through afterwards replaces the failure's notice.
+    eng::ShareSheet::SetResult(eng::ShareResult::Shared);
+    TapShare();
+    Frames(6);
+    EXPECT_EQ(CountOf("NotificationNotShared"), 0);
+    EXPECT_EQ(CountOf("NotificationShare"), 1);
 }
 
 TEST_F(FreeResultPictureTest, ASecondSaveTapRemovesTheFirstNoticeOnceItsInterstitialClosed) {
