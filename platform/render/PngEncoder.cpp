@@ -1,17 +1,64 @@
 #include "platform/render/PngEncoder.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace eng {
 namespace {
 
-void WriteToVector(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    out.insert(out.end(), {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
 }
-void NoFlush(png_structp) {}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    Put32(out, uint32_t(data.size()));
+    const size_t at = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    Put32(out, uint32_t(crc32(0, out.data() + at, uInt(data.size() + 4))));
+}
+
+// Bands of at least this many bytes of rows, at most this many of them.
+constexpr size_t kBandBytes = size_t(512) << 10;
+constexpr size_t kMaxBands = 4;
+
+// A band of rows deflated on its own (nothing referred back into the band
+// before) and, but for the last, ended on a byte boundary without closing
+// the stream, so the bands joined make one zlib stream's data.
+struct Band {
+    std::vector<uint8_t> bytes;
+    uLong adler = 0;
+    size_t length = 0;  // of the rows with their filter bytes
+    bool ok = false;
+};
+
+void DeflateRows(const uint8_t* pixels, size_t rowBytes, size_t pitch, int y0, int y1, bool last,
+                 Band& band) {
+    std::vector<uint8_t> rows((rowBytes + 1) * size_t(y1 - y0));
+    for (int y = y0; y < y1; y++) {
+        uint8_t* row = &rows[(rowBytes + 1) * size_t(y - y0)];
+        row[0] = 0;  // no filter
+        std::memcpy(row + 1, pixels + size_t(y) * pitch, rowBytes);
+    }
+    band.length = rows.size();
+    band.adler = adler32(adler32(0, nullptr, 0), rows.data(), uInt(rows.size()));
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    band.bytes.resize(deflateBound(&z, uLong(rows.size())) + 16);
+    z.next_in = rows.data();
+    z.avail_in = uInt(rows.size());
+    z.next_out = band.bytes.data();
+    z.avail_out = uInt(band.bytes.size());
+    const int r = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    band.ok = last ? r == Z_STREAM_END : r == Z_OK && z.avail_in == 0;
+    band.bytes.resize(z.total_out);
+    deflateEnd(&z);
+}
 
 // Wider art is cut into sheets; the pixel bound keeps a picture under 64 MB.
 constexpr uint32_t kMaxSide = 8192;
@@ -40,35 +87,56 @@ std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int
                                int stride) {
     std::vector<uint8_t> out;
     if (!pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4)) return out;
-    const size_t rowBytes = stride > 0 ? size_t(stride) : size_t(width) * size_t(channels);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return out;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return out;
-    }
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; y++)
-        rows[size_t(y)] = const_cast<png_bytep>(pixels + size_t(y) * rowBytes);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &out, WriteToVector, NoFlush);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
-                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const size_t rowBytes = size_t(width) * size_t(channels);
+    const size_t pitch = stride > 0 ? size_t(stride) : rowBytes;
     // Pictures are written while the player waits. Measured on the game's
     // screens and avatars: deflate level 1 without row filters encodes in
     // about half the time of level 3 with sub/up filters, and the flat colours
-    // of the art come out no larger.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    // of the art come out no larger. A large picture is deflated in bands of
+    // rows at once, each on a thread.
+    const size_t total = (rowBytes + 1) * size_t(height);
+    const int bands = int(std::clamp<size_t>(total / kBandBytes, 1, kMaxBands));
+    std::vector<Band> parts(static_cast<size_t>(bands));
+    auto deflateBand = [&](int i) {
+        DeflateRows(pixels, rowBytes, pitch, height * i / bands, height * (i + 1) / bands,
+                    i == bands - 1, parts[size_t(i)]);
+    };
+    std::vector<std::thread> workers;
+    for (int i = 1; i < bands; i++) {
+        try {
+            workers.emplace_back(deflateBand, i);
+        } catch (const std::system_error&) {
+            deflateBand(i);  // no thread to be had: this one does it
+        }
+    }
+    deflateBand(0);
+    for (auto& t : workers) t.join();
+
+    std::vector<uint8_t> idat = {0x78, 0x01};  // deflate, 32 KB window, fastest
+    uLong adler = adler32(0, nullptr, 0);
+    size_t size = 6;
+    for (const Band& b : parts) {
+        if (!b.ok) return out;
+        size += b.bytes.size();
+    }
+    idat.reserve(size);
+    for (const Band& b : parts) {
+        idat.insert(idat.end(), b.bytes.begin(), b.bytes.end());
+        adler = adler32_combine(adler, b.adler, z_off_t(b.length));
+    }
+    Put32(idat, uint32_t(adler));
+
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.reserve(idat.size() + 64);
+    out.assign(kSignature, kSignature + 8);
+    std::vector<uint8_t> header;
+    Put32(header, uint32_t(width));
+    Put32(header, uint32_t(height));
+    // 8 bits a channel, RGB or RGBA, deflate, filter method 0, not interlaced.
+    header.insert(header.end(), {8, uint8_t(channels == 4 ? 6 : 2), 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", idat);
+    PutChunk(out, "IEND", {});
     return out;
 }
 

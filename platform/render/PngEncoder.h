@@ -1,5 +1,5 @@
 #pragma once
-// PNG encoding and decoding of pictures in memory (libpng): the one reader
+// PNG encoding (zlib) and decoding (libpng) of pictures in memory: the one reader
 // of the game's PNGs, sprites included.
 #include <cstddef>
 #include <cstdint>
