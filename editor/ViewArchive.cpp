@@ -102,11 +102,14 @@ void ViewArchive::Build() {
 void ViewArchive::LateUpdate() {
     if (!built_) return;
     eng::Guard("ViewArchive: rows in view", [&] {
-        if (Rows rows = RowsInView(); rows != shown_) ShowRows(rows);
+        // The cells stay while the rows in sight are among them, so scrolling
+        // to and fro over a row's edge makes and drops none.
+        const Rows seen = RowsInView(0);
+        if (seen.first < shown_.first || seen.last > shown_.last) ShowRows(RowsInView());
     });
 }
 
-ViewArchive::Rows ViewArchive::RowsInView() const {
+ViewArchive::Rows ViewArchive::RowsInView(int around) const {
     const eng::GridLayoutGroup* grid = GridOf(viewPhoto);
     const int columns = ColumnsOf(grid);
     const int rowCount = (int(dataLibrary.listCharacter.size()) + columns - 1) / columns;
@@ -123,8 +126,8 @@ ViewArchive::Rows ViewArchive::RowsInView() const {
     if (perUnit <= 0) return all;
     // How far the first row's top is above the viewport's top, in grid units.
     const float above = (content[1].y - view[1].y) / perUnit - float(baseTop_);
-    const int first = int(std::floor((above - cellHeight) / step)) + 1 - kRowsAround;
-    const int last = int(std::floor((above + viewHeight) / step)) + kRowsAround;
+    const int first = int(std::floor((above - cellHeight) / step)) + 1 - around;
+    const int last = int(std::floor((above + viewHeight) / step)) + around;
     return {std::clamp(first, 0, all.last), std::clamp(last, 0, all.last)};
 }
 

@@ -58,8 +58,8 @@ class ViewArchive : public eng::Behaviour {
     void ReadLibrary();
     void Build();
     void HideCircle();
-    // The rows of the collection in view, with kRowsAround more on each side.
-    Rows RowsInView() const;
+    // The rows of the collection in view, with around more on each side.
+    Rows RowsInView(int around = kRowsAround) const;
     // Makes the cells of rows, keeps those already made, drops the others.
     void ShowRows(Rows rows);
 

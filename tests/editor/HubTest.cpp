@@ -116,6 +116,13 @@ class HubTest : public SaveScreenTest {
         for (auto& v : Hub().listViewFunction) out.push_back(v->activeSelf());
         return out;
     }
+    // Sixty avatars named A0 to A59: twenty rows, far more than a view holds.
+    static void StoreSixty() {
+        std::vector<DataCharacter> records;
+        for (int i = 0; i < 60; ++i)
+            records.push_back(Saved(100 + i, "A" + std::to_string(i), true));
+        Store(records);
+    }
     static std::set<int> Icons() {
         std::set<int> out;
         for (size_t i = 0; i < Hub().listIconBt.size(); ++i)
@@ -378,9 +385,7 @@ TEST_F(HubTest, TheGridDrawsTheCollectionReadOnceWhenTheArchiveOpened) {
 }
 
 TEST_F(HubTest, ALargeCollectionHasCellsOnlyForTheRowsInViewAndScrollsThroughAll) {
-    std::vector<DataCharacter> records;
-    for (int i = 0; i < 60; ++i) records.push_back(Saved(100 + i, "A" + std::to_string(i), true));
-    Store(records);
+    StoreSixty();
     ASSERT_NE(OpenHub(OptionOpenPopupFunction::archive), nullptr);
     ViewArchive& view = *ViewArchive::instance;
     auto* grid = view.viewPhoto->GetComponent<eng::GridLayoutGroup>();
@@ -423,6 +428,37 @@ TEST_F(HubTest, ALargeCollectionHasCellsOnlyForTheRowsInViewAndScrollsThroughAll
     scroll->SetNormalizedPosition({0, 1});
     Step(3);
     check(0, 2);
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+}
+
+TEST_F(HubTest, ScrollingToAndFroOverARowsEdgeKeepsTheCellsMade) {
+    StoreSixty();
+    ASSERT_NE(OpenHub(OptionOpenPopupFunction::archive), nullptr);
+    ViewArchive& view = *ViewArchive::instance;
+    auto* scroll = view.viewPhoto->parent()->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    // Down in small steps until a row is made: the view is just past a row's edge.
+    float y = 0.7f;
+    scroll->SetNormalizedPosition({0, y});
+    Step(2);
+    const int before = view.firstShown();
+    while (view.firstShown() == before && y > 0.3f) {
+        y -= 0.002f;
+        scroll->SetNormalizedPosition({0, y});
+        Step(1);
+    }
+    ASSERT_NE(view.firstShown(), before) << "no row was made on the way down";
+    std::vector<eng::Ref<eng::GameObject>> made;
+    for (CharacterInArchive* c : Cells()) made.push_back(c->gameObject());
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE("back and forth " + std::to_string(k));
+        scroll->SetNormalizedPosition({0, k % 2 ? y : y + 0.002f});
+        Step(1);
+        std::vector<CharacterInArchive*> cells = Cells();
+        ASSERT_EQ(cells.size(), made.size());
+        for (size_t i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(cells[i]->gameObject(), made[i].get()) << "cell " << i << " was made again";
+    }
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
